@@ -1,0 +1,150 @@
+#include "sites/ftp_url.h"
+
+#include <gtest/gtest.h>
+
+#include "sites/url_defaults.h"
+
+namespace nubo {
+namespace {
+
+class FtpUrlTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        UrlDefaults::getDefaults(&scheme_, &user_, &password_, &port_);
+        const std::string scheme = "ftp", user = "anonymous", password = "me@example.org",
+                          port = "21";
+        UrlDefaults::setDefaults(&scheme, &user, &password, &port);
+    }
+    void TearDown() override { UrlDefaults::setDefaults(&scheme_, &user_, &password_, &port_); }
+
+private:
+    std::string scheme_, user_, password_, port_;
+};
+
+TEST_F(FtpUrlTest, HostAloneTakesEveryDefault) {
+    FtpUrl url;
+    ASSERT_TRUE(url.parse("ftp.example.org"));
+    EXPECT_EQ(url.scheme, "ftp");
+    EXPECT_EQ(url.user, "anonymous");
+    EXPECT_EQ(url.password, "me@example.org");
+    EXPECT_EQ(url.host, "ftp.example.org");
+    EXPECT_EQ(url.port, "21");
+    EXPECT_EQ(url.path, "");
+    EXPECT_EQ(url.type, 0);
+    EXPECT_TRUE(url.schemeDefaulted && url.userDefaulted && url.portDefaulted);
+    EXPECT_EQ(url.toString(), "ftp.example.org");
+    EXPECT_EQ(url.portNumber(), 21u);
+}
+
+TEST_F(FtpUrlTest, FullUrlKeepsPathEscapedAndHidesCredentials) {
+    FtpUrl url;
+    ASSERT_TRUE(url.parse("ftp://bob:p%40ss@host.example:2121/pub/a%20b;type=i"));
+    EXPECT_EQ(url.user, "bob");
+    EXPECT_EQ(url.password, "p@ss");
+    EXPECT_EQ(url.host, "host.example");
+    EXPECT_EQ(url.port, "2121");
+    EXPECT_EQ(url.portNumber(), 2121u);
+    EXPECT_EQ(url.path, "pub/a%20b");
+    EXPECT_EQ(url.decodedPath(), "pub/a b");
+    EXPECT_EQ(url.type, 'i');
+    EXPECT_FALSE(url.schemeDefaulted || url.userDefaulted || url.portDefaulted);
+    EXPECT_EQ(url.toString(), "ftp://host.example:2121/pub/a%20b");
+}
+
+TEST_F(FtpUrlTest, MalformedTextsFail) {
+    for (const char* text : {"", "://host", "@host", "ftp://", "ftp://host;", "ftp://@host",
+                             "ftp://host/dir;type=x", "ftp://host/dir;t=d", "ftp://user@",
+                             "ftp:///path", "ftp://host;type=dd"}) {
+        FtpUrl url;
+        EXPECT_FALSE(url.parse(text)) << text;
+        EXPECT_FALSE(FtpUrl(text).isValid()) << text;
+    }
+}
+
+TEST_F(FtpUrlTest, PathAndTypeForms) {
+    FtpUrl url;
+    ASSERT_TRUE(url.parse("ftp://host/"));
+    EXPECT_EQ(url.path, "");
+    EXPECT_EQ(url.toString(), "ftp://host");
+
+    ASSERT_TRUE(url.parse("ftp://host/dir;"));
+    EXPECT_EQ(url.path, "dir");
+    EXPECT_EQ(url.type, 0);
+
+    ASSERT_TRUE(url.parse("ftp://host;type=d"));
+    EXPECT_EQ(url.path, "");
+    EXPECT_EQ(url.type, 'd');
+
+    // Only the length and the last character of the suffix are looked at.
+    ASSERT_TRUE(url.parse("host/x;xxxxxa"));
+    EXPECT_EQ(url.type, 'a');
+}
+
+TEST_F(FtpUrlTest, FirstAtSignEndsTheUserPartEvenInThePath) {
+    FtpUrl url;
+    ASSERT_TRUE(url.parse("ftp://host/a@b"));
+    EXPECT_EQ(url.user, "host/a");
+    EXPECT_EQ(url.host, "b");
+    EXPECT_FALSE(url.userDefaulted);
+}
+
+TEST_F(FtpUrlTest, EmptyUserWithPasswordAndUserWithoutPassword) {
+    FtpUrl url;
+    ASSERT_TRUE(url.parse("ftp://:secret@host"));
+    EXPECT_EQ(url.user, "");
+    EXPECT_EQ(url.password, "secret");
+    EXPECT_FALSE(url.userDefaulted);
+
+    ASSERT_TRUE(url.parse("ftp://bob@host"));
+    EXPECT_EQ(url.user, "bob");
+    EXPECT_EQ(url.password, "");
+}
+
+TEST_F(FtpUrlTest, SchemeIsNotChecked) {
+    FtpUrl url;
+    ASSERT_TRUE(url.parse("http://host"));
+    EXPECT_EQ(url.scheme, "http");
+    EXPECT_EQ(url.toString(), "http://host");
+}
+
+TEST_F(FtpUrlTest, UnescapeLeavesIncompleteEscapesAlone) {
+    EXPECT_EQ(FtpUrl::unescape("a%41%4a%4A"), "aAJJ");
+    EXPECT_EQ(FtpUrl::unescape("100%"), "100%");
+    EXPECT_EQ(FtpUrl::unescape("%4"), "%4");
+    EXPECT_EQ(FtpUrl::unescape("%zz%%41"), "%zz%A");
+    EXPECT_EQ(FtpUrl::unescape("%00x"), std::string("\0x", 2));
+}
+
+TEST_F(FtpUrlTest, PortNumberTakesLeadingDigits) {
+    FtpUrl url;
+    ASSERT_TRUE(url.parse("host:21x"));
+    EXPECT_EQ(url.portNumber(), 21u);
+    ASSERT_TRUE(url.parse("host:abc"));
+    EXPECT_EQ(url.portNumber(), 0u);
+    ASSERT_TRUE(url.parse("host:99999999999999999999"));
+    EXPECT_GT(url.portNumber(), 65535u);  // refused when connecting, never wrapped
+}
+
+TEST_F(FtpUrlTest, SetCredentialsIgnoresAnEmptyUser) {
+    FtpUrl url("host");
+    url.setCredentials("", "x");
+    EXPECT_EQ(url.user, "anonymous");
+    EXPECT_TRUE(url.userDefaulted);
+    url.setCredentials("carol", "pw");
+    EXPECT_EQ(url.user, "carol");
+    EXPECT_EQ(url.password, "pw");
+    EXPECT_FALSE(url.userDefaulted);
+}
+
+TEST_F(FtpUrlTest, DefaultsChangeOnlyWhatIsGiven) {
+    const std::string mail = "new@example.org";
+    UrlDefaults::setDefaults(nullptr, nullptr, &mail, nullptr);
+    std::string scheme, password;
+    UrlDefaults::getDefaults(&scheme, nullptr, &password, nullptr);
+    EXPECT_EQ(scheme, "ftp");
+    EXPECT_EQ(password, mail);
+    EXPECT_EQ(FtpUrl("host").password, mail);
+}
+
+}  // namespace
+}  // namespace nubo
