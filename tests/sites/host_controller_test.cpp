@@ -29,9 +29,8 @@ class HostControllerTest : public ::testing::Test {
     explicit HostControllerTest(std::vector<std::string> serverArgs = {}) : server(serverArgs) {}
 
     void SetUp() override {
-        if (!server.running()) {
-            GTEST_SKIP() << server.startError();
-        }
+        // pyftpdlib is installed with the other dependencies: its absence is a fault.
+        ASSERT_TRUE(server.running()) << server.startError();
         makeFolderPath(home.appData());
         harness.config.SetPoster([this](std::function<void()> work) { queue.post(work); });
         harness.config.EnableNotifications(true);
@@ -341,6 +340,9 @@ TEST_F(HostControllerTest, CommandLineFetchCountsTheTransferAndQuits) {
     HostController& page = start();
     EXPECT_FALSE(page.commandLineConnect(3, "ftp://"));
     EXPECT_TRUE(harness.logHas("*** Invalid URL: ftp://"));
+    // Another protocol is refused, its password never shown.
+    EXPECT_FALSE(page.commandLineConnect(3, "SFTP://bob:hush@127.0.0.1/f.bin"));
+    EXPECT_TRUE(harness.logHas("*** Invalid URL: SFTP://127.0.0.1/f.bin")) << harness.logText();
     ASSERT_TRUE(page.commandLineConnect(3, server.url("/f.bin")));
     ASSERT_TRUE(runToEnd()) << harness.logText();
     EXPECT_TRUE(readFile(home.work() + "/f.bin") == patternBytes(4096));
@@ -349,9 +351,9 @@ TEST_F(HostControllerTest, CommandLineFetchCountsTheTransferAndQuits) {
     auto entries = page.statistics().takeSnapshot(nullptr);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kConnects], 1u);
-    // The engine reports the listing as a transfer too: two, with its bytes.
-    EXPECT_EQ(entries[0].values[StatisticsDatabase::kFiles], 2u);
-    EXPECT_GT(entries[0].values[StatisticsDatabase::kBytes], 4096u);
+    // The listing before the download is no file: one file, its bytes alone.
+    EXPECT_EQ(entries[0].values[StatisticsDatabase::kFiles], 1u);
+    EXPECT_EQ(entries[0].values[StatisticsDatabase::kBytes], 4096u);
 }
 
 TEST_F(HostControllerTest, TheSitesTransferTypeComesBeforeTheLastOne) {
