@@ -1,0 +1,121 @@
+// Command-line runs that lose their connection in a transfer: they log in again (after
+// 2, 8 and 30 seconds) and resume through the restart record.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "tests/support/pyftpd_fixture.h"
+#include "tests/support/test_home.h"
+#include "tests/support/test_util.h"
+
+namespace nubo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::patternBytes;
+using test::ProgramResult;
+using test::readFile;
+using test::writeFile;
+
+size_t count(const std::string& text, const std::string& part) {
+    size_t n = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
+class CommandLineRetryTest : public ::testing::Test {
+  protected:
+    // A server that breaks the first `drops` downloads of big.bin (0: every one) after
+    // 100,000 bytes of each.
+    void startServer(int drops) {
+        server = std::make_unique<test::PyFtpdServer>(
+            std::vector<std::string>{"--drop-file", "big.bin", "--drop-after", "100000",
+                                     "--drop-times", std::to_string(drops)});
+        ASSERT_TRUE(server->running()) << server->startError();
+        fs::create_directories(server->root() + "/pub");
+        fs::create_directories(home.work() + "/in");
+        writeFile(server->root() + "/pub/before.txt", "first\n");
+        writeFile(server->root() + "/pub/after.txt", "last\n");
+    }
+    ProgramResult get(const std::string& url) {
+        ProgramResult result = runNubopro(home,
+                                          {"-g", "-u", url, "-d", home.work() + "/in", "-xi",
+                                           "before.txt", "big.bin", "after.txt"},
+                                          180);
+        EXPECT_NE(result.exitCode, -1) << result.errorText;
+        return result;
+    }
+    std::string local(const std::string& name) const { return home.work() + "/in/" + name; }
+
+    test::TestHome home;
+    std::unique_ptr<test::PyFtpdServer> server;
+};
+
+TEST_F(CommandLineRetryTest, TwoBrokenDownloadsAreResumedToAWholeFile) {
+    startServer(2);
+    writeFile(server->root() + "/pub/big.bin", patternBytes(350000));
+    const ProgramResult result = get(server->url("/pub"));
+    EXPECT_EQ(result.exitCode, 0) << result.errorText;
+    EXPECT_TRUE(readFile(local("big.bin")) == patternBytes(350000));
+    const std::string& log = result.errorText;
+    EXPECT_EQ(count(log, "Network error, queue flushed"), 2u) << log;
+    EXPECT_NE(log.find("... connection lost; logging in again in 2 seconds (1 of 3)"),
+              std::string::npos);
+    EXPECT_NE(log.find("... connection lost; logging in again in 8 seconds (2 of 3)"),
+              std::string::npos);
+    EXPECT_EQ(count(log, "Restarting GET of big.bin"), 2u);
+    EXPECT_NE(log.find("\n<REST 100000\n"), std::string::npos);
+    EXPECT_NE(log.find("\n<REST 200000\n"), std::string::npos);
+    // What came before the break is not fetched again; what came after is fetched once.
+    EXPECT_EQ(count(log, "<RETR before.txt"), 1u);
+    EXPECT_EQ(count(log, "<RETR after.txt"), 1u);
+    EXPECT_EQ(readFile(local("before.txt")), "first\n");
+    EXPECT_EQ(readFile(local("after.txt")), "last\n");
+}
+
+TEST_F(CommandLineRetryTest, ADropOnEveryAttemptFailsAfterTheThirdRetry) {
+    startServer(0);
+    writeFile(server->root() + "/pub/big.bin", patternBytes(1000000));
+    const ProgramResult result = get(server->url("/pub"));
+    EXPECT_EQ(result.exitCode, 1 | 8) << "a failed download over a lost connection\n"
+                                      << result.errorText;
+    const std::string& log = result.errorText;
+    EXPECT_EQ(count(log, "Restarting GET of big.bin"), 3u) << log;
+    EXPECT_NE(log.find("... connection lost; logging in again in 30 seconds (3 of 3)"),
+              std::string::npos);
+    EXPECT_NE(log.find("... transfer not resumed after 3 attempts"), std::string::npos);
+    EXPECT_EQ(fs::file_size(local("big.bin")), 400000u) << "every attempt added its part";
+    EXPECT_EQ(count(log, "<RETR after.txt"), 0u) << "the run ends at the break";
+}
+
+TEST_F(CommandLineRetryTest, ABrokenUploadIsAppendedTo) {
+    startServer(1);
+    fs::create_directories(home.work() + "/out");
+    writeFile(home.work() + "/out/big.bin", patternBytes(300000));
+    writeFile(home.work() + "/out/next.txt", "next\n");
+    const ProgramResult result = runNubopro(
+        home,
+        {"-p", "-u", server->url("/pub"), "-d", home.work() + "/out", "-xi", "big.bin", "next.txt"},
+        180);
+    EXPECT_EQ(result.exitCode, 0) << result.errorText;
+    EXPECT_TRUE(readFile(server->root() + "/pub/big.bin") == patternBytes(300000));
+    EXPECT_EQ(readFile(server->root() + "/pub/next.txt"), "next\n");
+    const std::string& log = result.errorText;
+    EXPECT_EQ(count(log, "Restarting PUT of big.bin"), 1u) << log;
+    EXPECT_EQ(count(log, "<APPE big.bin"), 1u);
+    EXPECT_EQ(count(log, "<STOR next.txt"), 1u);
+}
+
+TEST_F(CommandLineRetryTest, AWrongPasswordIsNotRetried) {
+    startServer(2);
+    const ProgramResult result =
+        get("ftp://alice:wrong@127.0.0.1:" + std::to_string(server->port()) + "/pub");
+    EXPECT_EQ(result.exitCode, 4) << "login failed (64 >> 4)\n" << result.errorText;
+    EXPECT_EQ(result.errorText.find("logging in again"), std::string::npos) << result.errorText;
+}
+
+}  // namespace
+}  // namespace nubo
