@@ -391,6 +391,21 @@ TEST_F(HostControllerTest, AHostNeverReachedLeavesNoStatisticsRecord) {
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kFiles], 1u);
 }
 
+TEST_F(HostControllerTest, AnUnresolvableHostTypedInTheWindowLeavesNoStatisticsRecord) {
+    HostController& page = start();
+    ASSERT_TRUE(page.statisticsOn());
+    for (const char* url : {"ftp://no-such-host.invalid/", "ftp://bob:secret@also-not.invalid/"}) {
+        type(url);
+        ASSERT_TRUE(page.connect());
+        ASSERT_TRUE(runToEnd()) << harness.logText();
+    }
+    EXPECT_TRUE(harness.logHas("Connecting to also-not.invalid")) << harness.logText();
+    page.shutDown();
+    // The tool reads the file afresh, as another instance would.
+    StatisticsDatabase tool(home.appData());
+    EXPECT_TRUE(tool.takeSnapshot(nullptr).empty());
+}
+
 TEST_F(HostControllerTest, TheSitesTransferTypeComesBeforeTheLastOne) {
     writeFile(server.root() + "/site.txt", "a\r\nb\r\n");
     writeFile(server.root() + "/last.txt", "a\r\nb\r\n");
@@ -467,6 +482,50 @@ TEST_F(HostRestartTest, ABrokenCommandLineDownloadIsResumedByRestart) {
     EXPECT_FALSE(page.restartVisible());
     EXPECT_FALSE(page.restarting());
     EXPECT_EQ(harness.config.GetInt("Restart"), 1);
+}
+
+// The server sends at 200,000 bytes per second: a download of 2 MB is still running when
+// the test aborts it.
+class SlowServerControllerTest : public HostControllerTest {
+  protected:
+    SlowServerControllerTest() : HostControllerTest({"--rate", "200000"}) {}
+};
+
+TEST_F(SlowServerControllerTest, AnAbortedDownloadIsNoFileInTheStatistics) {
+    writeFile(server.root() + "/big.bin", patternBytes(2000000));
+    writeFile(server.root() + "/small.bin", patternBytes(3000));
+    HostController& page = start();
+    type(server.url("/"));
+    ASSERT_TRUE(page.connect());
+    ASSERT_TRUE(loggedIn()) << harness.logText();
+    const auto get = [&](const std::string& name) {
+        RequestData data;
+        data.names.push_back(name);
+        return page.session()->enqueue(
+            RequestKind::Get, home.work(), std::move(data),
+            static_cast<int32_t>(transfer::kImage | transfer::kSingleName
+                                                        << transfer::kSourceShift));
+    };
+    ASSERT_TRUE(get("big.bin"));
+    ASSERT_TRUE(pumpUntil([&] {
+        return fs::exists(home.work() + "/big.bin.part") &&
+               fs::file_size(home.work() + "/big.bin.part") > 0;
+    })) << harness.logText();
+    page.session()->abort();
+    ASSERT_TRUE(pumpUntil([&] { return harness.logHas("<ABOR"); })) << harness.logText();
+    ASSERT_TRUE(pumpUntil([&] { return page.session()->idle(); })) << harness.logText();
+    // A whole file afterwards is counted: one file, its bytes alone.
+    ASSERT_TRUE(get("small.bin"));
+    ASSERT_TRUE(pumpUntil([&] { return fs::exists(home.work() + "/small.bin"); }))
+        << harness.logText();
+    page.logoff();
+    ASSERT_TRUE(runToEnd());
+    EXPECT_FALSE(fs::exists(home.work() + "/big.bin"));
+    const auto entries = page.statistics().takeSnapshot(nullptr);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].values[StatisticsDatabase::kConnects], 1u);
+    EXPECT_EQ(entries[0].values[StatisticsDatabase::kFiles], 1u);
+    EXPECT_EQ(entries[0].values[StatisticsDatabase::kBytes], 3000u);
 }
 
 }  // namespace
