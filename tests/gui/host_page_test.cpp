@@ -8,6 +8,8 @@
 #include <filesystem>
 #include <mutex>
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -15,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
@@ -25,11 +28,14 @@
 #include "engine/ftp_session.h"
 #include "engine/trusted_certificates.h"
 #include "platform/registry_key.h"
+#include "shell/ui/main_sheet.h"
 #include "shell/ui/options_page.h"
+#include "shell/ui/sheet_pages.h"
 #include "shellext/shortcut_library.h"
 #include "sites/ui/qt_diagnostics_sink.h"
 #include "tests/gui/gui_test_util.h"
 #include "tests/gui/live_host.h"
+#include "tests/gui/view_input.h"
 #include "tests/support/pyftpd_fixture.h"
 #include "tests/support/recording_ports.h"
 #include "tests/support/restart_slot.h"
@@ -38,8 +44,10 @@
 #include "tests/support/tls_certificate.h"
 #include "tests/support/url_defaults_scope.h"
 #include "views/graph_scale.h"
+#include "views/local_directory_model.h"
 #include "views/remote_directory_model.h"
 #include "views/ui/history_graph.h"
+#include "views/ui/remote_page.h"
 
 namespace nubo {
 namespace {
@@ -47,6 +55,23 @@ namespace {
 using test::pumpUntil;
 
 namespace fs = std::filesystem;
+
+// Whether a widget is the URL box or its edit field (the box takes the focus for its
+// field).
+bool inUrlBox(QWidget* widget) {
+    return widget != nullptr &&
+           (widget->objectName() == "hostUrl" || widget->parentWidget()->objectName() == "hostUrl");
+}
+
+// Who has the keyboard, for failure messages.
+std::string focusName() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr)
+        return "nobody";
+    return std::string(focus->metaObject()->className()) + " " + focus->objectName().toStdString() +
+           " in " +
+           (focus->parentWidget() ? focus->parentWidget()->objectName().toStdString() : "");
+}
 
 // The diagnostics' sink, able to hold a worker once it has resolved its target, so that a
 // test can act at a known moment of the run.
@@ -124,6 +149,41 @@ class HostPageTest : public ::testing::TestWithParam<bool> {
             RequestKind::Get, folder, std::move(data),
             static_cast<int32_t>(transfer::kImage | transfer::kSingleName
                                                         << transfer::kSourceShift));
+    }
+    template <class Widget>
+    Widget* named(const char* name) const {
+        return page->findChild<Widget*>(name);
+    }
+    QLineEdit* urlEdit() const { return named<QComboBox>("hostUrl")->lineEdit(); }
+    QLineEdit* userField() const { return named<QLineEdit>("hostUser"); }
+    QLineEdit* passwordField() const { return named<QLineEdit>("hostPassword"); }
+    QString message() const {
+        auto* line = named<QLabel>("hostMessage");
+        return line != nullptr ? line->text() : "<no message line>";
+    }
+    // Clicks into a field and types over its text, as a person does.
+    static void typeOver(QLineEdit* field, const std::string& text) {
+        QTest::mouseClick(field, Qt::LeftButton);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, QString::fromStdString(text));
+    }
+    void click(const char* name) const {
+        auto* button = named<QAbstractButton>(name);
+        ASSERT_NE(button, nullptr) << name;
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // The large layout's inner tabs are chosen on their tab bar.
+    void clickTab(int index) const {
+        if (page->innerTabs() == nullptr)
+            return;
+        QTabBar* bar = page->innerTabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+    }
+    // Runs what was posted before this call (settings notifications, session events).
+    void drain() {
+        bool done = false;
+        context.poster([&done] { done = true; });
+        pumpUntil([&] { return done; });
     }
     // Connects to the server's root and waits for the login.
     bool logIn() {
@@ -522,12 +582,272 @@ TEST_P(CommandLineHostPageTest, ACommandLineTransferRunsWithoutTheGraphs) {
     EXPECT_EQ(page->dataGraph()->data().stored(), 0);
 }
 
+TEST_P(HostPageTest, TypedCredentialsStayWhenThePageIsRefreshed) {
+    ASSERT_TRUE(test::showActive(page.get()));
+    typeOver(urlEdit(), server.url("/"));
+    typeOver(userField(), "alice");  // leaving the URL box accepted the URL
+    typeOver(passwordField(), "wonderland");
+    const auto typed = [&](const char* user, const char* password) {
+        return userField()->text() == user && passwordField()->text() == password;
+    };
+
+    // A setting changed on the Options page.
+    OptionsPage options(config, host->sites(), [] { return std::string(); });
+    options.activate();
+    options.check("Passive")->setChecked(false);
+    options.apply();
+    drain();
+    EXPECT_TRUE(typed("alice", "wonderland"));
+
+    // The end of a ping, with the password typed anew while it ran.
+    auto* ping = named<QPushButton>("hostPing");
+    ASSERT_TRUE(ping != nullptr && ping->isEnabled()) << "no ICMP here";
+    clickTab(1);
+    sink.close();  // the ping waits once it has resolved its target
+    click("hostPing");
+    ASSERT_TRUE(host->pingRunning());
+    clickTab(0);
+    typeOver(passwordField(), "typed during the ping");
+    sink.open();
+    ASSERT_TRUE(pumpUntil([&] { return !host->pingRunning() && ping->isEnabled(); }, 20000));
+    drain();
+    EXPECT_TRUE(typed("alice", "typed during the ping"));
+
+    // The end of a session, with the user name typed while it ran.
+    typeOver(urlEdit(), server.url("/"));
+    typeOver(passwordField(), "wonderland");
+    // The classic layout holds Connect a moment after a ping.
+    ASSERT_TRUE(pumpUntil([&] { return page->connectButton()->isEnabled(); }));
+    click("hostConnect");
+    ASSERT_TRUE(pumpUntil([&] { return page->logoffButton()->isEnabled(); })) << logText();
+    typeOver(userField(), "bob");
+    click("hostLogoff");
+    ASSERT_TRUE(pumpUntil([&] { return page->connectButton()->isEnabled(); }));
+    drain();
+    EXPECT_TRUE(typed("bob", "wonderland"));
+
+    // Picking a site does replace them: with its stored user and no password.
+    auto* box = named<QComboBox>("hostUrl");
+    const int site = box->findText(QString::fromStdString(FtpUrl(server.url("/")).toString()));
+    ASSERT_GE(site, 0);
+    box->showPopup();
+    ASSERT_TRUE(pumpUntil([&] { return box->view()->isVisible(); }));
+    test::clickItem(box->view(), site);
+    ASSERT_TRUE(pumpUntil([&] { return !box->view()->isVisible(); }));
+    EXPECT_TRUE(typed("alice", ""));
+}
+
+TEST_P(HostPageTest, TabGoesFromTheUrlBoxToTheUserNameAndConnectReturnsToTheUrlBox) {
+    ASSERT_TRUE(test::showActive(page.get()));
+    urlEdit()->setFocus();
+    test::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), userField());
+    test::pressKey(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), passwordField());
+
+    typeOver(urlEdit(), server.url("/", true));
+    click("hostConnect");
+    EXPECT_TRUE(inUrlBox(QApplication::focusWidget())) << focusName();
+    ASSERT_TRUE(pumpUntil([&] { return page->logoffButton()->isEnabled(); })) << logText();
+    click("hostLogoff");
+    ASSERT_TRUE(pumpUntil([&] { return page->connectButton()->isEnabled(); }));
+    // Out of the Tab chain, the tool buttons still answer the mouse.
+    typeOver(urlEdit(), "ftp://alpha.example.org/pub");
+    test::pressKey(Qt::Key_Tab);
+    click("hostClone");
+    EXPECT_EQ(urlEdit()->text(), "ftp://alpha.example.org/pub/1");
+}
+
+TEST_P(HostPageTest, AFailedLoginOrConnectSaysWhyOnThePage) {
+    const struct {
+        std::string url;
+        QString said;
+    } cases[] = {
+        {"ftp://alice:wrong@127.0.0.1:" + std::to_string(server.port()) + "/",
+         "530 Authentication failed."},
+        {"ftp://no-such-host.invalid/", "Host not found: no-such-host.invalid"},
+        // Port 1 on the loopback: nobody listens there.
+        {"ftp://127.0.0.1:1/", "Connection refused: 127.0.0.1"},
+    };
+    for (const auto& failure : cases) {
+        SCOPED_TRACE(failure.url);
+        typeOver(urlEdit(), failure.url);
+        click("hostConnect");
+        ASSERT_TRUE(pumpUntil([&] { return page->connectButton()->isEnabled(); })) << logText();
+        EXPECT_EQ(message(), failure.said) << logText();
+        EXPECT_EQ(page->connectedToEdit()->text(), "");
+    }
+    // A login that works takes the line away; so does the Logoff that ends it.
+    typeOver(urlEdit(), server.url("/", true));
+    click("hostConnect");
+    ASSERT_TRUE(pumpUntil([&] { return page->logoffButton()->isEnabled(); })) << logText();
+    EXPECT_EQ(message(), "");
+    click("hostLogoff");
+    ASSERT_TRUE(pumpUntil([&] { return page->connectButton()->isEnabled(); }));
+    EXPECT_EQ(message(), "");
+    // The log keeps its own words.
+    EXPECT_TRUE(logHas(">530 Authentication failed."));
+    EXPECT_TRUE(logHas("... failed to connect, WinSock err = WSAHOST_NOT_FOUND"));
+}
+
+TEST_P(HostPageTest, RestartLogsInWithThePasswordTypedInTheBox) {
+    test::PyFtpdServer dropping({"--drop-file", "big.bin", "--drop-after", "100000"});
+    ASSERT_TRUE(dropping.running()) << dropping.startError();
+    const std::string content = test::patternBytes(500000);
+    test::writeFile(dropping.root() + "/big.bin", content);
+    const std::string folder = home.root() + "/downloads";
+    fs::create_directories(folder);
+    // A site whose password is typed, not saved.
+    ASSERT_TRUE(test::showActive(page.get()));
+    typeOver(urlEdit(), dropping.url("/"));
+    typeOver(userField(), test::PyFtpdServer::kUser);
+    typeOver(passwordField(), test::PyFtpdServer::kPassword);
+    click("hostConnect");
+    ASSERT_TRUE(pumpUntil([&] { return page->logoffButton()->isEnabled(); })) << logText();
+    RequestData data;
+    data.names.push_back("big.bin");
+    ASSERT_TRUE(host->session()->enqueue(
+        RequestKind::Get, folder, std::move(data),
+        static_cast<int32_t>(transfer::kImage | transfer::kSingleName << transfer::kSourceShift)));
+    ASSERT_TRUE(pumpUntil([&] { return page->connectButton()->isEnabled(); }, 20000));
+    ASSERT_TRUE(fs::exists(folder + "/big.bin.part")) << logText();
+
+    // The next start: the site comes back with its user name and without the password.
+    tearDownPage();
+    build();
+    ASSERT_TRUE(test::showActive(page.get()));
+    auto* restart = named<QPushButton>("hostRestart");
+    ASSERT_TRUE(restart->isVisible());
+    EXPECT_EQ(userField()->text(), "alice");
+    EXPECT_EQ(passwordField()->text(), "");
+    // Restart with no password cannot log in, and leaves the transfer waiting.
+    click("hostRestart");
+    ASSERT_TRUE(pumpUntil([&] { return page->connectButton()->isEnabled(); })) << logText();
+    EXPECT_EQ(message(), "530 Authentication failed.");
+    EXPECT_TRUE(restart->isVisible());
+    // With the password typed it resumes the download.
+    typeOver(passwordField(), test::PyFtpdServer::kPassword);
+    click("hostRestart");
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            return test::readFile(folder + "/big.bin").size() == content.size() &&
+                   host->session() != nullptr && host->session()->idle();
+        },
+        20000))
+        << logText();
+    EXPECT_TRUE(test::readFile(folder + "/big.bin") == content);
+    EXPECT_TRUE(logHas("Restarting GET of big.bin"));
+    EXPECT_EQ(message(), "");
+    click("hostLogoff");
+    ASSERT_TRUE(pumpUntil([&] { return page->connectButton()->isEnabled(); }));
+    EXPECT_FALSE(restart->isVisible());
+}
+
+TEST_P(HostPageTest, WithoutIcmpPingAndTraceStayDisabledAndSayWhy) {
+    tearDownPage();
+    const std::string why = "no ping sockets for this group (net.ipv4.ping_group_range)";
+    context.icmpProbe = [why](std::string* reason) {
+        *reason = why;
+        return false;
+    };
+    build();
+    for (const char* name : {"hostPing", "hostTrace"}) {
+        auto* button = named<QPushButton>(name);
+        if (button == nullptr && GetParam())
+            continue;  // the classic layout has no trace route
+        ASSERT_NE(button, nullptr) << name;
+        EXPECT_FALSE(button->isEnabled()) << name;
+        EXPECT_NE(button->toolTip().toStdString().find(why), std::string::npos) << name;
+    }
+    if (page->innerTabs() == nullptr)
+        return;
+    // The tabs stay; only a proxy takes them away.
+    EXPECT_EQ(page->innerTabs()->count(), 3);
+    config.SetInt("ProxyType", 1);
+    drain();
+    EXPECT_EQ(page->innerTabs()->count(), 1);
+    config.SetInt("ProxyType", 0);
+    drain();
+    EXPECT_EQ(page->innerTabs()->count(), 3);
+    EXPECT_FALSE(named<QPushButton>("hostPing")->isEnabled());
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLayouts, HostPageTest, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "Classic" : "Large");
                          });
 INSTANTIATE_TEST_SUITE_P(Large, LargeHostPageTest, ::testing::Values(false));
 INSTANTIATE_TEST_SUITE_P(Large, CommandLineHostPageTest, ::testing::Values(false));
+
+// The Host page in the whole window, with the other pages beside it.
+class HostWindowTest : public ::testing::TestWithParam<bool> {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(live.server.running()) << live.server.startError();
+        live.config.SetInt("Classic", GetParam() ? 1 : 0);
+        live.start();
+        sheet = std::make_unique<MainSheet>(live.config);
+        pages = SheetPages::build(*sheet, live.log, live.config,
+                                  {*live.host, live.remoteView, localView, sink}, "");
+    }
+    void TearDown() override {
+        if (live.host != nullptr && live.host->sessionActive()) {
+            live.host->logoff();
+            pumpUntil([&] { return !live.host->sessionActive(); });
+        }
+        sheet.reset();
+        live.stop();
+    }
+    QLineEdit* urlEdit() const { return pages.host->findChild<QComboBox*>("hostUrl")->lineEdit(); }
+    QString hostText(const char* name) const {
+        auto* line = pages.host->findChild<QLabel*>(name);
+        return line != nullptr ? line->text() : "<missing>";
+    }
+
+    QtDiagnosticsSink sink;
+    test::LiveHost live{&sink};
+    LocalDirectoryModel localView;
+    std::unique_ptr<MainSheet> sheet;
+    SheetPages pages;
+};
+
+TEST_P(HostWindowTest, TheKeyboardStartsInTheUrlBox) {
+    ASSERT_TRUE(test::showActive(sheet.get()));
+    EXPECT_TRUE(inUrlBox(QApplication::focusWidget())) << focusName();
+    test::typeText(QString::fromStdString(live.server.url("/", true)));
+    test::pressKey(Qt::Key_Return);
+    EXPECT_TRUE(pumpUntil([&] { return live.host->logoffEnabled(); })) << live.logText();
+}
+
+TEST_P(HostWindowTest, AServerThatDiesIsShownOnTheHostPageAndInTheStatusBar) {
+    auto dying = std::make_unique<test::PyFtpdServer>(std::vector<std::string>{"--rate", "100000"});
+    ASSERT_TRUE(dying->running()) << dying->startError();
+    test::writeFile(dying->root() + "/big.bin", std::string(5000000, 'x'));
+    const std::string folder = live.home.root() + "/downloads";
+    fs::create_directories(folder);
+    ASSERT_TRUE(live.logIn(dying->url("/", true))) << live.logText();
+    auto* connectedTo = pages.host->findChild<QLineEdit*>("hostConnectedTo");
+    ASSERT_TRUE(pumpUntil([&] { return !connectedTo->text().isEmpty(); }));
+    RequestData data;
+    data.names.push_back("big.bin");
+    ASSERT_TRUE(live.host->session()->enqueue(
+        RequestKind::Get, folder, std::move(data),
+        static_cast<int32_t>(transfer::kImage | transfer::kSingleName << transfer::kSourceShift)));
+    auto* echo = pages.remote->findChild<QLabel*>("echoStatus");
+    ASSERT_NE(echo, nullptr);
+    ASSERT_TRUE(pumpUntil([&] { return echo->text().startsWith(">150"); })) << live.logText();
+    dying.reset();
+    ASSERT_TRUE(pumpUntil([&] { return !live.host->sessionActive(); }, 20000)) << live.logText();
+    EXPECT_EQ(connectedTo->text(), "");
+    EXPECT_EQ(hostText("hostMessage"), "Connection lost: connection reset") << live.logText();
+    EXPECT_EQ(echo->text(), hostText("hostMessage"));
+    EXPECT_TRUE(live.logHas(">150"));  // the log keeps what it had
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLayouts, HostWindowTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "Classic" : "Large");
+                         });
 
 }  // namespace
 }  // namespace nubo

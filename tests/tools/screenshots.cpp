@@ -175,6 +175,11 @@ void shootLiveHost(nubo::MainSheet& sheet, nubo::HostPage& page, nubo::HostContr
         page.urlBox()->lineEdit()->setText(QString::fromStdString(url));
         emit page.urlBox()->lineEdit()->textEdited(page.urlBox()->lineEdit()->text());
     };
+    // A refused password first: the message line says why.
+    type("ftp://alice:wrong@127.0.0.1:" + std::to_string(server.port()) + "/");
+    page.runCurrentAction();
+    pumpUntil([&] { return !host.sessionActive(); });
+    save(sheet, prefix + "failed-login.png", written);
     type(server.url("", true) + "/");
     page.runCurrentAction();
     if (!pumpUntil([&] { return page.logoffButton()->isEnabled(); })) {
