@@ -11,6 +11,7 @@
 #include "platform/xdg_paths.h"
 #include "shellext/shortcut_library.h"
 #include "tests/support/pyftpd_fixture.h"
+#include "tests/support/requests.h"
 #include "tests/support/restart_slot.h"
 #include "tests/support/session_harness.h"
 #include "tests/support/test_home.h"
@@ -23,7 +24,7 @@ namespace fs = std::filesystem;
 using test::patternBytes;
 using test::readFile;
 using test::writeFile;
-using Answer = HostController::RestartAnswer;
+using Answer = SessionControl::RestartAnswer;
 
 class HostControllerTest : public ::testing::Test {
   protected:
@@ -67,13 +68,13 @@ class HostControllerTest : public ::testing::Test {
         });
     }
     bool runToEnd() {
-        return pumpUntil([&] { return !host->sessionActive(); });
+        return pumpUntil([&] { return !host->control().sessionActive(); });
     }
     bool loggedIn() {
-        return pumpUntil([&] { return host->logoffEnabled(); });
+        return pumpUntil([&] { return host->control().logoffEnabled(); });
     }
     int indexOf(const std::string& name) const {
-        const auto& box = host->urlBox();
+        const auto& box = host->selection().urlBox();
         for (size_t i = 0; i < box.size(); ++i)
             if (box[i] == name)
                 return static_cast<int>(i);
@@ -81,8 +82,8 @@ class HostControllerTest : public ::testing::Test {
     }
     // Types a URL into the box and accepts it.
     void type(const std::string& text) {
-        host->setUrlText(text);
-        host->acceptTypedUrl();
+        host->selection().setUrlText(text);
+        host->selection().acceptTypedUrl();
     }
 
     test::TestHome home;
@@ -98,28 +99,28 @@ class HostControllerTest : public ::testing::Test {
 TEST_F(HostControllerTest, AnonymousIsStoredWithoutCredentialsAndUsesTheDefaults) {
     HostController& page = start();
     type(server.url("/"));
-    ASSERT_TRUE(page.urlValid());
-    const std::string name = page.urlText();
-    page.setUserName("Anonymous");
-    page.setPassword("secret");
-    page.setSavePassword(true);
-    ASSERT_TRUE(page.connect());
-    EXPECT_FALSE(page.connectEnabled());
+    ASSERT_TRUE(page.selection().urlValid());
+    const std::string name = page.selection().urlText();
+    page.selection().setUserName("Anonymous");
+    page.selection().setPassword("secret");
+    page.selection().setSavePassword(true);
+    ASSERT_TRUE(page.control().connect());
+    EXPECT_FALSE(page.control().connectEnabled());
     ASSERT_TRUE(loggedIn()) << harness.logText();
     EXPECT_TRUE(harness.logHas("<USER anonymous"));
     EXPECT_TRUE(harness.logHas("... user anonymous logged in"));
-    EXPECT_EQ(page.sites().storedBlob(name), "");
-    EXPECT_TRUE(page.sites().hasSite(name));
+    EXPECT_EQ(page.selection().sites().storedBlob(name), "");
+    EXPECT_TRUE(page.selection().sites().hasSite(name));
     EXPECT_EQ(harness.config.GetString("LastHost"), name);
-    EXPECT_NE(page.connectedTo().find("[127.0.0.1:"), std::string::npos);
+    EXPECT_NE(page.control().connectedTo().find("[127.0.0.1:"), std::string::npos);
 
-    page.logoff();
+    page.control().logoff();
     ASSERT_TRUE(runToEnd());
-    EXPECT_TRUE(page.connectEnabled());
-    EXPECT_FALSE(page.logoffEnabled());
-    EXPECT_EQ(page.connectedTo(), "");
+    EXPECT_TRUE(page.control().connectEnabled());
+    EXPECT_FALSE(page.control().logoffEnabled());
+    EXPECT_EQ(page.control().connectedTo(), "");
     // One connect counted for the host.
-    auto entries = page.statistics().takeSnapshot(nullptr);
+    auto entries = page.control().statistics().takeSnapshot(nullptr);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].host, "127.0.0.1");
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kConnects], 1u);
@@ -128,40 +129,40 @@ TEST_F(HostControllerTest, AnonymousIsStoredWithoutCredentialsAndUsesTheDefaults
 TEST_F(HostControllerTest, WithoutSavePasswordOnlyTheUserIsKept) {
     HostController& page = start();
     type(server.url("/pub"));
-    const std::string name = page.urlText();
-    page.setUserName(test::PyFtpdServer::kUser);
-    page.setPassword(test::PyFtpdServer::kPassword);
-    page.setSavePassword(false);
-    ASSERT_TRUE(page.connect());
+    const std::string name = page.selection().urlText();
+    page.selection().setUserName(test::PyFtpdServer::kUser);
+    page.selection().setPassword(test::PyFtpdServer::kPassword);
+    page.selection().setSavePassword(false);
+    ASSERT_TRUE(page.control().connect());
     ASSERT_TRUE(loggedIn()) << harness.logText();
     EXPECT_TRUE(harness.logHas("... user alice logged in"));
-    page.logoff();
+    page.control().logoff();
     ASSERT_TRUE(runToEnd());
 
-    page.setUrlText("something else");
-    page.selectSite(indexOf(name));
-    EXPECT_EQ(page.userName(), "alice");
-    EXPECT_EQ(page.password(), "");
-    EXPECT_FALSE(page.savePassword());
+    page.selection().setUrlText("something else");
+    page.selection().selectSite(indexOf(name));
+    EXPECT_EQ(page.selection().userName(), "alice");
+    EXPECT_EQ(page.selection().password(), "");
+    EXPECT_FALSE(page.selection().savePassword());
 
     // With the flag on, the password is kept too.
-    page.setPassword(test::PyFtpdServer::kPassword);
-    page.setSavePassword(true);
-    ASSERT_TRUE(page.connect());
+    page.selection().setPassword(test::PyFtpdServer::kPassword);
+    page.selection().setSavePassword(true);
+    ASSERT_TRUE(page.control().connect());
     ASSERT_TRUE(loggedIn());
-    page.logoff();
+    page.control().logoff();
     ASSERT_TRUE(runToEnd());
-    page.selectSite(indexOf(name));
-    EXPECT_EQ(page.password(), "wonderland");
-    EXPECT_TRUE(page.savePassword());
+    page.selection().selectSite(indexOf(name));
+    EXPECT_EQ(page.selection().password(), "wonderland");
+    EXPECT_TRUE(page.selection().savePassword());
 }
 
 TEST_F(HostControllerTest, ASiteThatRequiresTlsNeverLogsInInClear) {
     HostController& page = start();
     type(server.url("/"));
-    page.sites().storeSite(page.urlText(), "", "", 0);
-    page.sites().setRequiresTls(page.urlText(), true);
-    ASSERT_TRUE(page.connect());
+    page.selection().sites().storeSite(page.selection().urlText(), "", "", 0);
+    page.selection().sites().setRequiresTls(page.selection().urlText(), true);
+    ASSERT_TRUE(page.control().connect());
     ASSERT_TRUE(runToEnd());
     EXPECT_TRUE(harness.logHas("<AUTH TLS")) << harness.logText();
     EXPECT_TRUE(
@@ -171,57 +172,59 @@ TEST_F(HostControllerTest, ASiteThatRequiresTlsNeverLogsInInClear) {
 
 TEST_F(HostControllerTest, TypedUrlsBadUrlsAndOtherSchemes) {
     HostController& page = start();
-    page.setUrlText("");
-    page.acceptTypedUrl();
-    EXPECT_FALSE(page.urlValid());
-    EXPECT_FALSE(page.connect());
+    page.selection().setUrlText("");
+    page.selection().acceptTypedUrl();
+    EXPECT_FALSE(page.selection().urlValid());
+    EXPECT_FALSE(page.control().connect());
     EXPECT_TRUE(harness.logHas("... malformed URL"));
 
     // A user part fills the dialog; "anonymous" empties it.
     type("ftp://bob:pw@files.example.org/x");
-    EXPECT_EQ(page.urlText(), "ftp://files.example.org/x");
-    EXPECT_EQ(page.userName(), "bob");
-    EXPECT_EQ(page.password(), "pw");
+    EXPECT_EQ(page.selection().urlText(), "ftp://files.example.org/x");
+    EXPECT_EQ(page.selection().userName(), "bob");
+    EXPECT_EQ(page.selection().password(), "pw");
     type("ftp://anonymous:me@files.example.org/x");
-    EXPECT_EQ(page.userName(), "");
-    EXPECT_EQ(page.password(), "");
+    EXPECT_EQ(page.selection().userName(), "");
+    EXPECT_EQ(page.selection().password(), "");
 
     type("http://www.example.org/");
-    EXPECT_TRUE(page.urlValid());
-    EXPECT_FALSE(page.connect());
-    EXPECT_FALSE(page.sessionActive());
+    EXPECT_TRUE(page.selection().urlValid());
+    EXPECT_FALSE(page.control().connect());
+    EXPECT_FALSE(page.control().sessionActive());
 }
 
 TEST_F(HostControllerTest, CloneRemoveAndTheLastEntry) {
     HostController& page = start();
     type("ftp://alpha.example.org/");
-    page.setUserName("ann");
-    page.setPassword("pw");
-    page.sites().storeSite(page.urlText(), "ann", "pw", 0);
-    page.cloneSite();
-    EXPECT_EQ(page.urlText(), "ftp://alpha.example.org/1");
-    page.acceptTypedUrl();
+    page.selection().setUserName("ann");
+    page.selection().setPassword("pw");
+    page.selection().sites().storeSite(page.selection().urlText(), "ann", "pw", 0);
+    page.selection().cloneSite();
+    EXPECT_EQ(page.selection().urlText(), "ftp://alpha.example.org/1");
+    page.selection().acceptTypedUrl();
     std::string user, password;
-    ASSERT_TRUE(page.sites().findCredentials("ftp://alpha.example.org/1", &user, &password));
+    ASSERT_TRUE(
+        page.selection().sites().findCredentials("ftp://alpha.example.org/1", &user, &password));
     EXPECT_EQ(user, "ann");
-    EXPECT_TRUE(page.sites().renameSource.empty());
+    EXPECT_TRUE(page.selection().sites().renameSource.empty());
 
     // Removing selects the entry now at the same place, or the one before the last.
-    page.selectSite(0);
-    const std::string second = page.urlBox()[1];
-    page.removeSite();
-    EXPECT_EQ(page.selectedIndex(), 0);
-    EXPECT_EQ(page.urlText(), second);
-    while (!page.urlBox().empty()) {
-        page.selectSite(static_cast<int>(page.urlBox().size()) - 1);
-        page.removeSite();
-        if (!page.urlBox().empty()) {
-            EXPECT_EQ(page.selectedIndex(), static_cast<int>(page.urlBox().size()) - 1);
+    page.selection().selectSite(0);
+    const std::string second = page.selection().urlBox()[1];
+    page.selection().removeSite();
+    EXPECT_EQ(page.selection().selectedIndex(), 0);
+    EXPECT_EQ(page.selection().urlText(), second);
+    while (!page.selection().urlBox().empty()) {
+        page.selection().selectSite(static_cast<int>(page.selection().urlBox().size()) - 1);
+        page.selection().removeSite();
+        if (!page.selection().urlBox().empty()) {
+            EXPECT_EQ(page.selection().selectedIndex(),
+                      static_cast<int>(page.selection().urlBox().size()) - 1);
         }
     }
-    EXPECT_EQ(page.userName(), "");
-    EXPECT_EQ(page.password(), "");
-    EXPECT_FALSE(page.savePassword());
+    EXPECT_EQ(page.selection().userName(), "");
+    EXPECT_EQ(page.selection().password(), "");
+    EXPECT_FALSE(page.selection().savePassword());
 }
 
 TEST_F(HostControllerTest, ShortcutsGoToTheDesktopUnderFreeNames) {
@@ -230,27 +233,27 @@ TEST_F(HostControllerTest, ShortcutsGoToTheDesktopUnderFreeNames) {
     type("ftp://files.example.org/pub");
     fs::create_directories(home.root() + "/Desktop");
     std::string first, second;
-    ASSERT_TRUE(page.createShortcut(&first));
-    ASSERT_TRUE(page.createShortcut(&second));
+    ASSERT_TRUE(page.selection().createShortcut(&first));
+    ASSERT_TRUE(page.selection().createShortcut(&second));
     EXPECT_EQ(first, home.root() + "/Desktop/files.example.org.nubo");
     EXPECT_EQ(second, home.root() + "/Desktop/files.example.org (2).nubo");
     EXPECT_EQ(readFile(second), "[NuboShortcut]\nURL=ftp://files.example.org/pub");
     // An entry without a host (an old or imported site) makes no file named only by
     // its extension.
-    page.sites().addToUrlBox("ftp:///pub");
-    const auto& box = page.urlBox();
-    page.selectSite(
+    page.selection().sites().addToUrlBox("ftp:///pub");
+    const auto& box = page.selection().urlBox();
+    page.selection().selectSite(
         static_cast<int>(std::find(box.begin(), box.end(), "ftp:///pub") - box.begin()));
-    ASSERT_EQ(page.urlText(), "ftp:///pub");
-    EXPECT_FALSE(page.createShortcut());
+    ASSERT_EQ(page.selection().urlText(), "ftp:///pub");
+    EXPECT_FALSE(page.selection().createShortcut());
     EXPECT_FALSE(fs::exists(home.root() + "/Desktop/.nubo"));
     EXPECT_TRUE(harness.logHas("... malformed URL"));
     type("ftp://files.example.org/pub");
 
     // Registration failed at start-up: the command is off.
     harness.config.SetInt("CLXFlags", static_cast<int32_t>(1u << 31));
-    EXPECT_FALSE(page.shortcutEnabled());
-    EXPECT_FALSE(page.createShortcut());
+    EXPECT_FALSE(page.selection().shortcutEnabled());
+    EXPECT_FALSE(page.selection().createShortcut());
     EXPECT_TRUE(harness.logHas("*** Unable to create Nubo Shortcut object!"));
 }
 
@@ -270,66 +273,66 @@ TEST_F(HostControllerTest, PingAndTraceRouteOfTheUrlBoxHost) {
     CountingSink sink;
     diagnosticsSink = &sink;
     HostController& page = start();
-    if (!page.pingEnabled()) {
+    if (!page.diagnostics().pingEnabled()) {
         GTEST_SKIP() << "no ICMP sockets here";
     }
-    page.setUrlText("");
-    page.acceptTypedUrl();
-    EXPECT_FALSE(page.ping());
+    page.selection().setUrlText("");
+    page.selection().acceptTypedUrl();
+    EXPECT_FALSE(page.diagnostics().ping());
     EXPECT_TRUE(harness.logHas("... malformed URL"));
 
     type("ftp://127.0.0.1/pub");
-    ASSERT_TRUE(page.ping());
-    ASSERT_TRUE(page.traceRoute());
+    ASSERT_TRUE(page.diagnostics().ping());
+    ASSERT_TRUE(page.diagnostics().traceRoute());
     ASSERT_TRUE(test::waitFor([&] { return sink.finishedCount == 2; }));
     EXPECT_TRUE(harness.logHas("PINGing localhost [127.0.0.1] with 32 bytes"));
     EXPECT_TRUE(harness.logHas("Tracing route to localhost [127.0.0.1]"));
 
     // A configured proxy takes both away.
     harness.config.SetInt("ProxyType", 2);
-    EXPECT_FALSE(page.pingEnabled());
-    EXPECT_FALSE(page.ping());
+    EXPECT_FALSE(page.diagnostics().pingEnabled());
+    EXPECT_FALSE(page.diagnostics().ping());
 }
 
 TEST_F(HostControllerTest, TheRestartQuestion) {
     test::leaveRestartSlot(home.appData(), server.url("/"));
     HostController& page = start();
-    ASSERT_TRUE(page.restartVisible());
+    ASSERT_TRUE(page.control().restartVisible());
     std::string asked;
     Answer answer = Answer::Cancel;
-    page.setRestartQuestion([&](const std::string& url) {
+    page.control().setRestartQuestion([&](const std::string& url) {
         asked = url;
         return answer;
     });
     type(server.url("/"));
-    const int slot = page.restartDatabase().currentSlot();
+    const int slot = page.control().restartDatabase().currentSlot();
 
-    EXPECT_FALSE(page.connect());
+    EXPECT_FALSE(page.control().connect());
     EXPECT_EQ(asked, server.url("/"));
-    EXPECT_TRUE(page.restartVisible());
-    EXPECT_FALSE(page.sessionActive());
-    EXPECT_EQ(page.restartDatabase().getInProgress(), 1);
+    EXPECT_TRUE(page.control().restartVisible());
+    EXPECT_FALSE(page.control().sessionActive());
+    EXPECT_EQ(page.control().restartDatabase().getInProgress(), 1);
 
     answer = Answer::Yes;  // kept for a later run; this one takes a fresh slot
-    ASSERT_TRUE(page.connect());
-    EXPECT_NE(page.restartDatabase().currentSlot(), slot);
-    page.logoff();
+    ASSERT_TRUE(page.control().connect());
+    EXPECT_NE(page.control().restartDatabase().currentSlot(), slot);
+    page.control().logoff();
     ASSERT_TRUE(runToEnd());
-    EXPECT_FALSE(page.restartVisible());
+    EXPECT_FALSE(page.control().restartVisible());
 }
 
 TEST_F(HostControllerTest, AnsweringNoDropsTheRestartData) {
     test::leaveRestartSlot(home.appData(), server.url("/"));
     HostController& page = start();
-    ASSERT_TRUE(page.restartVisible());
-    page.setRestartQuestion([](const std::string&) { return Answer::No; });
+    ASSERT_TRUE(page.control().restartVisible());
+    page.control().setRestartQuestion([](const std::string&) { return Answer::No; });
     type(server.url("/"));
-    ASSERT_TRUE(page.connect());
-    EXPECT_FALSE(page.restartVisible());
-    EXPECT_EQ(page.restartDatabase().getInProgress(), 0);
-    page.logoff();
+    ASSERT_TRUE(page.control().connect());
+    EXPECT_FALSE(page.control().restartVisible());
+    EXPECT_EQ(page.control().restartDatabase().getInProgress(), 0);
+    page.control().logoff();
     ASSERT_TRUE(runToEnd());
-    EXPECT_FALSE(page.restartVisible());
+    EXPECT_FALSE(page.control().restartVisible());
 }
 
 TEST_F(HostControllerTest, ARestartRecordThatWaitsForNothingIsNotAskedAbout) {
@@ -338,16 +341,16 @@ TEST_F(HostControllerTest, ARestartRecordThatWaitsForNothingIsNotAskedAbout) {
     std::vector<std::string> asked;
     const auto startWithQuestion = [&] {
         start();
-        host->setRestartQuestion([&](const std::string& waiting) {
+        host->control().setRestartQuestion([&](const std::string& waiting) {
             asked.push_back(waiting);
             return Answer::No;
         });
     };
     const auto connectAndStop = [&] {
         type(url);
-        ASSERT_TRUE(host->connect());
+        ASSERT_TRUE(host->control().connect());
         ASSERT_TRUE(loggedIn()) << harness.logText();
-        host->logoff();
+        host->control().logoff();
         ASSERT_TRUE(runToEnd());
         host->shutDown();
         host.reset();
@@ -357,11 +360,11 @@ TEST_F(HostControllerTest, ARestartRecordThatWaitsForNothingIsNotAskedAbout) {
     writeFile(folder + "/whole.bin", std::string(1000, 'w'));
     test::leaveDownloadSlot(home.appData(), url, "whole.bin", folder, 1000);
     startWithQuestion();
-    EXPECT_FALSE(host->restartVisible());
+    EXPECT_FALSE(host->control().restartVisible());
     connectAndStop();
     EXPECT_TRUE(asked.empty());
     start();
-    EXPECT_FALSE(host->restartVisible());  // nor at the next start
+    EXPECT_FALSE(host->control().restartVisible());  // nor at the next start
     host->shutDown();
     host.reset();
 
@@ -373,7 +376,7 @@ TEST_F(HostControllerTest, ARestartRecordThatWaitsForNothingIsNotAskedAbout) {
         asked.clear();
         test::leaveDownloadSlot(home.appData(), url, name, folder, 2000);
         startWithQuestion();
-        EXPECT_TRUE(host->restartVisible());
+        EXPECT_TRUE(host->control().restartVisible());
         connectAndStop();
         EXPECT_EQ(asked, std::vector<std::string>{url});
     }
@@ -384,25 +387,25 @@ TEST_F(HostControllerTest, ARestartRecordThatWaitsForNothingIsNotAskedAbout) {
     asked.clear();
     test::leaveDownloadSlot(home.appData(), elsewhere, "big", folder, 5000);
     startWithQuestion();
-    ASSERT_TRUE(host->restartVisible());
+    ASSERT_TRUE(host->control().restartVisible());
     connectAndStop();
     EXPECT_TRUE(asked.empty());
     start();
-    EXPECT_TRUE(host->restartVisible());
-    EXPECT_EQ(host->restartDatabase().getField(RestartRecord::kUrl), elsewhere);
+    EXPECT_TRUE(host->control().restartVisible());
+    EXPECT_EQ(host->control().restartDatabase().getField(RestartRecord::kUrl), elsewhere);
 }
 
 TEST_F(HostControllerTest, SettingChangesReachTheRunningSession) {
     HostController& page = start();
     type(server.url("/"));
-    ASSERT_TRUE(page.connect());
+    ASSERT_TRUE(page.control().connect());
     ASSERT_TRUE(loggedIn());
-    ASSERT_TRUE(page.session()->passive());
+    ASSERT_TRUE(page.control().session()->passive());
     harness.config.SetInt("Passive", 0);
-    EXPECT_TRUE(pumpUntil([&] { return !page.session()->passive(); }));
+    EXPECT_TRUE(pumpUntil([&] { return !page.control().session()->passive(); }));
     harness.config.SetInt("Statistics", 0);
-    EXPECT_TRUE(pumpUntil([&] { return !page.statisticsOn(); }));
-    page.logoff();
+    EXPECT_TRUE(pumpUntil([&] { return !page.control().statisticsOn(); }));
+    page.control().logoff();
     ASSERT_TRUE(runToEnd());
 }
 
@@ -412,22 +415,71 @@ TEST_F(HostControllerTest, CommandLineFetchCountsTheTransferAndQuits) {
     harness.config.SetInt("CLStart", 1);
     harness.config.SetString("CLXDir", home.work());
     HostController& page = start();
-    EXPECT_FALSE(page.commandLineConnect(3, "ftp://"));
+    EXPECT_FALSE(page.commandLine().connect(CommandLineMode::Fetch, "ftp://"));
     EXPECT_TRUE(harness.logHas("*** Invalid URL: ftp://"));
     // Another protocol is refused, its password never shown.
-    EXPECT_FALSE(page.commandLineConnect(3, "SFTP://bob:hush@127.0.0.1/f.bin"));
+    EXPECT_FALSE(
+        page.commandLine().connect(CommandLineMode::Fetch, "SFTP://bob:hush@127.0.0.1/f.bin"));
     EXPECT_TRUE(harness.logHas("*** Invalid URL: SFTP://127.0.0.1/f.bin")) << harness.logText();
-    ASSERT_TRUE(page.commandLineConnect(3, server.url("/f.bin")));
+    ASSERT_TRUE(page.commandLine().connect(CommandLineMode::Fetch, server.url("/f.bin")));
     ASSERT_TRUE(runToEnd()) << harness.logText();
     EXPECT_TRUE(readFile(home.work() + "/f.bin") == patternBytes(4096));
     EXPECT_EQ(harness.outlets.exitBits(), exitbit::kReceived);
     EXPECT_EQ(harness.config.GetString("LastHost"), "");  // not saved for a command line
-    auto entries = page.statistics().takeSnapshot(nullptr);
+    auto entries = page.control().statistics().takeSnapshot(nullptr);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kConnects], 1u);
     // The listing before the download is no file: one file, its bytes alone.
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kFiles], 1u);
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kBytes], 4096u);
+}
+
+// Hears whether a login was one for the windows (the live graphs start) or for a
+// command-line transfer.
+struct ReadyCounter : HostControllerListener {
+    void hostStateChanged() override {}
+    void sessionReady() override { ++ready; }
+    void sessionFinished(const std::string&) override { ++finished; }
+    int ready = 0;
+    int finished = 0;
+};
+
+TEST_F(HostControllerTest, OnlyACommandLineThatTransfersKeepsTheWindowsLoginToItself) {
+    HostController& page = start();
+    ReadyCounter counter;
+    page.setListener(&counter);
+    // A URL alone connects for browsing: the windows take over after login.
+    ASSERT_TRUE(page.commandLine().connect(CommandLineMode::Connect, server.url("/")));
+    ASSERT_TRUE(loggedIn()) << harness.logText();
+    EXPECT_EQ(counter.ready, 1);
+    page.control().logoff();
+    ASSERT_TRUE(runToEnd());
+    // A listing into a file: its requests run and the session logs off by itself.
+    harness.config.SetString("CLXDir", home.work());
+    harness.config.SetInt("NoUIQuit", 1);
+    ASSERT_TRUE(page.commandLine().connect(CommandLineMode::Fetch, server.url("/;type=d")));
+    ASSERT_TRUE(runToEnd()) << harness.logText();
+    EXPECT_EQ(counter.ready, 1);
+    EXPECT_EQ(counter.finished, 2);
+    EXPECT_TRUE(fs::exists(home.work() + "/127.0.0.1.txt")) << harness.logText();
+    page.setListener(nullptr);
+}
+
+TEST_F(HostControllerTest, RetriesWaitLongerEachTimeAndCountAgainAfterHeadway) {
+    HostController& page = start();
+    CommandLineRun& run = page.commandLine();
+    EXPECT_EQ(run.nextRetryDelay(), 2);
+    EXPECT_EQ(run.nextRetryDelay(), 8);
+    // A file finished, or bytes its resumption keeps, since the last attempt: the count
+    // starts again.
+    page.control().transferAdvanced();
+    EXPECT_EQ(run.nextRetryDelay(), 2);
+    EXPECT_EQ(run.attempts(), 1);
+    EXPECT_EQ(run.nextRetryDelay(), 8);
+    EXPECT_EQ(run.nextRetryDelay(), 30);
+    EXPECT_EQ(run.nextRetryDelay(), -1);
+    EXPECT_EQ(run.attempts(), 3);
+    EXPECT_EQ(run.nextRetryDelay(), -1);  // given up for good
 }
 
 TEST_F(HostControllerTest, AHostNeverReachedLeavesNoStatisticsRecord) {
@@ -436,15 +488,16 @@ TEST_F(HostControllerTest, AHostNeverReachedLeavesNoStatisticsRecord) {
     harness.config.SetInt("CLStart", 1);
     harness.config.SetString("CLXDir", home.work());
     HostController& page = start();
-    ASSERT_TRUE(page.statisticsOn());
+    ASSERT_TRUE(page.control().statisticsOn());
     // ".invalid" never resolves.
-    ASSERT_TRUE(page.commandLineConnect(3, "ftp://no-such-host.invalid/f.bin"));
+    ASSERT_TRUE(
+        page.commandLine().connect(CommandLineMode::Fetch, "ftp://no-such-host.invalid/f.bin"));
     ASSERT_TRUE(runToEnd()) << harness.logText();
-    EXPECT_TRUE(page.statistics().takeSnapshot(nullptr).empty());
+    EXPECT_TRUE(page.control().statistics().takeSnapshot(nullptr).empty());
     // A host that is reached is counted from its login on.
-    ASSERT_TRUE(page.commandLineConnect(3, server.url("/f.bin")));
+    ASSERT_TRUE(page.commandLine().connect(CommandLineMode::Fetch, server.url("/f.bin")));
     ASSERT_TRUE(runToEnd()) << harness.logText();
-    const auto entries = page.statistics().takeSnapshot(nullptr);
+    const auto entries = page.control().statistics().takeSnapshot(nullptr);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].host, "127.0.0.1");
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kConnects], 1u);
@@ -453,10 +506,10 @@ TEST_F(HostControllerTest, AHostNeverReachedLeavesNoStatisticsRecord) {
 
 TEST_F(HostControllerTest, AnUnresolvableHostTypedInTheWindowLeavesNoStatisticsRecord) {
     HostController& page = start();
-    ASSERT_TRUE(page.statisticsOn());
+    ASSERT_TRUE(page.control().statisticsOn());
     for (const char* url : {"ftp://no-such-host.invalid/", "ftp://bob:secret@also-not.invalid/"}) {
         type(url);
-        ASSERT_TRUE(page.connect());
+        ASSERT_TRUE(page.control().connect());
         ASSERT_TRUE(runToEnd()) << harness.logText();
     }
     EXPECT_TRUE(harness.logHas("Connecting to also-not.invalid")) << harness.logText();
@@ -476,12 +529,13 @@ TEST_F(HostControllerTest, TheSitesTransferTypeComesBeforeTheLastOne) {
     harness.config.SetInt("LastXMode", 1);  // Image
     HostController& page = start();
     // The site says ASCII (stored as type + 1 in bits 16-17).
-    const std::string site = FtpUrl(server.url("/site.txt")).toString();
-    page.sites().storeSite(site, "", "", 1u << 16);
-    ASSERT_TRUE(page.commandLineConnect(3, server.url("/site.txt")));
+    const std::string site =
+        FtpUrl(server.url("/site.txt"), test::SessionHarness::urlDefaults()).toString();
+    page.selection().sites().storeSite(site, "", "", 1u << 16);
+    ASSERT_TRUE(page.commandLine().connect(CommandLineMode::Fetch, server.url("/site.txt")));
     ASSERT_TRUE(runToEnd()) << harness.logText();
     EXPECT_EQ(readFile(home.work() + "/site.txt"), "a\nb\n");
-    ASSERT_TRUE(page.commandLineConnect(3, server.url("/last.txt")));
+    ASSERT_TRUE(page.commandLine().connect(CommandLineMode::Fetch, server.url("/last.txt")));
     ASSERT_TRUE(runToEnd()) << harness.logText();
     EXPECT_EQ(readFile(home.work() + "/last.txt"), "a\r\nb\r\n");
 }
@@ -525,22 +579,22 @@ TEST_F(HostRestartTest, ABrokenCommandLineDownloadIsResumedByRestart) {
 
     // A start without a command-line connection adopts the slot; Restart resumes it.
     HostController& page = start();
-    ASSERT_TRUE(page.restartVisible());
-    EXPECT_EQ(page.restartDatabase().currentSlot(), 1);
-    ASSERT_TRUE(page.restart());
-    EXPECT_TRUE(page.restarting());
+    ASSERT_TRUE(page.control().restartVisible());
+    EXPECT_EQ(page.control().restartDatabase().currentSlot(), 1);
+    ASSERT_TRUE(page.control().restart());
+    EXPECT_TRUE(page.control().restarting());
     ASSERT_TRUE(pumpUntil([&] {
         return readFile(home.work() + "/big.bin").size() == content.size() &&
-               page.session() != nullptr && page.session()->idle();
+               page.control().session() != nullptr && page.control().session()->idle();
     })) << harness.logText();
     EXPECT_TRUE(harness.logHas("<REST " + std::to_string(partial.size()))) << harness.logText();
     EXPECT_TRUE(harness.logHas("Restarting GET of big.bin"));
     EXPECT_TRUE(readFile(home.work() + "/big.bin") == content);
     EXPECT_FALSE(fs::exists(home.work() + "/big.bin.part"));
-    page.logoff();
+    page.control().logoff();
     ASSERT_TRUE(runToEnd());
-    EXPECT_FALSE(page.restartVisible());
-    EXPECT_FALSE(page.restarting());
+    EXPECT_FALSE(page.control().restartVisible());
+    EXPECT_FALSE(page.control().restarting());
     EXPECT_EQ(harness.config.GetInt("Restart"), 1);
 }
 
@@ -556,36 +610,212 @@ TEST_F(SlowServerControllerTest, AnAbortedDownloadIsNoFileInTheStatistics) {
     writeFile(server.root() + "/small.bin", patternBytes(3000));
     HostController& page = start();
     type(server.url("/"));
-    ASSERT_TRUE(page.connect());
+    ASSERT_TRUE(page.control().connect());
     ASSERT_TRUE(loggedIn()) << harness.logText();
     const auto get = [&](const std::string& name) {
-        RequestData data;
-        data.names.push_back(name);
-        return page.session()->enqueue(
-            RequestKind::Get, home.work(), std::move(data),
-            static_cast<int32_t>(transfer::kImage | transfer::kSingleName
-                                                        << transfer::kSourceShift));
+        return page.control().session()->enqueue(test::namedGet(home.work(), name));
     };
     ASSERT_TRUE(get("big.bin"));
     ASSERT_TRUE(pumpUntil([&] {
         return fs::exists(home.work() + "/big.bin.part") &&
                fs::file_size(home.work() + "/big.bin.part") > 0;
     })) << harness.logText();
-    page.session()->abort();
+    page.control().session()->abort();
     ASSERT_TRUE(pumpUntil([&] { return harness.logHas("<ABOR"); })) << harness.logText();
-    ASSERT_TRUE(pumpUntil([&] { return page.session()->idle(); })) << harness.logText();
+    ASSERT_TRUE(pumpUntil([&] { return page.control().session()->idle(); })) << harness.logText();
     // A whole file afterwards is counted: one file, its bytes alone.
     ASSERT_TRUE(get("small.bin"));
     ASSERT_TRUE(pumpUntil([&] { return fs::exists(home.work() + "/small.bin"); }))
         << harness.logText();
-    page.logoff();
+    page.control().logoff();
     ASSERT_TRUE(runToEnd());
     EXPECT_FALSE(fs::exists(home.work() + "/big.bin"));
-    const auto entries = page.statistics().takeSnapshot(nullptr);
+    const auto entries = page.control().statistics().takeSnapshot(nullptr);
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kConnects], 1u);
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kFiles], 1u);
     EXPECT_EQ(entries[0].values[StatisticsDatabase::kBytes], 3000u);
+}
+
+}  // namespace
+}  // namespace nubo
+
+namespace nubo {
+namespace {
+
+// Requests that act on entries name what the user chose; queued behind a change of
+// directory they act on that entry or skip it, never on the new folder's entry that
+// happens to share its index.
+class RequestsByNameTest : public HostControllerTest {
+  protected:
+    // Each CWD takes a while, as on a slow server: what the user does next reaches the
+    // view while it still shows the folder being left.
+    RequestsByNameTest() : HostControllerTest({"--slow-cwd", "0.3"}) {}
+
+    void SetUp() override {
+        HostControllerTest::SetUp();
+        fs::create_directories(server.root() + "/sub");
+        for (const char* name : {"precious1.txt", "precious2.txt", "precious3.txt"})
+            test::writeFile(server.root() + "/sub/" + name, name);
+        test::writeFile(server.root() + "/other3.txt", "other");
+        test::writeFile(server.root() + "/unwanted.txt", "unwanted");
+        test::writeFile(server.root() + "/wanted.txt", "wanted");
+        HostController& page = start();
+        type(server.url("/"));
+        ASSERT_TRUE(page.control().connect());
+        ASSERT_TRUE(loggedIn()) << harness.logText();
+        ASSERT_TRUE(pumpUntil([&] {
+            return index("wanted.txt") >= 0 && page.control().session()->idle();
+        })) << harness.logText();
+    }
+    bool idle() {
+        return pumpUntil([&] { return host->control().session()->idle(); });
+    }
+    bool logHas(const std::string& line) const {
+        return harness.logText().find(line) != std::string::npos;
+    }
+    // The names in a folder of the server.
+    static std::vector<std::string> namesIn(const std::string& folder) {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    const std::vector<std::string> subNames{"precious1.txt", "precious2.txt", "precious3.txt"};
+    // The entry index of a name in the listing shown now.
+    int index(const std::string& name) const {
+        for (int entry : harness.remoteView.rows()) {
+            const std::vector<RemoteEntry> found = harness.remoteView.entriesAt({entry});
+            if (!found.empty() && found.front().name == name)
+                return entry;
+        }
+        return -1;
+    }
+};
+
+TEST_F(RequestsByNameTest, ADeleteQueuedBehindAChangeOfDirectoryDeletesTheChosenEntry) {
+    const int unwanted = index("unwanted.txt");
+    ASSERT_TRUE(harness.remoteView.openEntry(index("sub")));
+    ASSERT_TRUE(harness.remoteView.remove({unwanted}));
+    ASSERT_TRUE(pumpUntil([&] { return host->control().session()->idle(); })) << harness.logText();
+    for (const char* name : {"precious1.txt", "precious2.txt", "precious3.txt"})
+        EXPECT_TRUE(fs::exists(server.root() + "/sub/" + name)) << name << harness.logText();
+    EXPECT_FALSE(fs::exists(server.root() + "/unwanted.txt")) << harness.logText();
+}
+
+TEST_F(RequestsByNameTest, AGetQueuedBehindAChangeOfDirectoryFetchesTheChosenEntry) {
+    const int wanted = index("wanted.txt");
+    ASSERT_TRUE(harness.remoteView.openEntry(index("sub")));
+    ASSERT_TRUE(harness.remoteView.get(home.work(), {wanted}, test::kImage));
+    ASSERT_TRUE(pumpUntil([&] { return host->control().session()->idle(); })) << harness.logText();
+    EXPECT_EQ(test::readFile(home.work() + "/wanted.txt"), "wanted") << harness.logText();
+    for (const char* name : {"precious1.txt", "precious2.txt", "precious3.txt", "other3.txt"})
+        EXPECT_FALSE(fs::exists(home.work() + "/" + name)) << name;
+}
+
+}  // namespace
+}  // namespace nubo
+
+namespace nubo {
+namespace {
+
+TEST_F(RequestsByNameTest, ARenameQueuedBehindAChangeOfDirectoryRenamesTheChosenEntry) {
+    const int wanted = index("wanted.txt");
+    ASSERT_TRUE(harness.remoteView.openEntry(index("sub")));
+    const std::string renamed = "renamed.txt";
+    ASSERT_EQ(harness.remoteView.finishEdit(wanted, &renamed),
+              RemoteDirectoryModel::EditEnd::Rename);
+    ASSERT_TRUE(idle()) << harness.logText();
+    EXPECT_EQ(test::readFile(server.root() + "/renamed.txt"), "wanted") << harness.logText();
+    EXPECT_EQ(namesIn(server.root() + "/sub"), subNames);
+    // The session is back where the view is, and the cached listing of the folder left
+    // shows the new name when the view returns to it.
+    EXPECT_EQ(host->control().session()->currentRemoteDirectory(), "/sub");
+    EXPECT_EQ(harness.remoteView.currentPath(), "/sub");
+    ASSERT_TRUE(harness.remoteView.back());
+    ASSERT_TRUE(idle()) << harness.logText();
+    EXPECT_GE(index("renamed.txt"), 0);
+    EXPECT_LT(index("wanted.txt"), 0);
+}
+
+TEST_F(RequestsByNameTest, EntriesGoneFromTheirFolderAreSkippedNeverReplaced) {
+    const int unwanted = index("unwanted.txt");
+    const int wanted = index("wanted.txt");
+    // Both removed on the server after the listing the user acts on.
+    fs::remove(server.root() + "/unwanted.txt");
+    fs::remove(server.root() + "/wanted.txt");
+    ASSERT_TRUE(harness.remoteView.openEntry(index("sub")));
+    ASSERT_TRUE(harness.remoteView.remove({unwanted}));
+    ASSERT_TRUE(harness.remoteView.get(home.work(), {wanted}, test::kImage));
+    ASSERT_TRUE(idle()) << harness.logText();
+    EXPECT_TRUE(logHas("*** unwanted.txt no longer on the server; skipped")) << harness.logText();
+    EXPECT_TRUE(logHas("*** wanted.txt no longer on the server; skipped")) << harness.logText();
+    EXPECT_FALSE(logHas("DELETEing")) << harness.logText();
+    EXPECT_FALSE(logHas("GETing")) << harness.logText();
+    EXPECT_EQ(namesIn(server.root() + "/sub"), subNames);
+    EXPECT_EQ(namesIn(server.root()), (std::vector<std::string>{"other3.txt", "sub"}));
+    for (const char* name : {"wanted.txt", "precious1.txt", "precious2.txt", "other3.txt"})
+        EXPECT_FALSE(fs::exists(home.work() + "/" + name)) << name;
+    EXPECT_EQ(harness.outlets.exitBits(), exitbit::kGetFailed);
+}
+
+TEST_F(RequestsByNameTest, AFileRemovedBeforeItsDownloadFailsAloneWithTheExitBit) {
+    // No change of directory: the file was listed, then went on the server.
+    fs::remove(server.root() + "/wanted.txt");
+    ASSERT_TRUE(harness.remoteView.get(home.work(), {index("wanted.txt"), index("other3.txt")},
+                                       test::kImage));
+    ASSERT_TRUE(idle()) << harness.logText();
+    EXPECT_EQ(test::readFile(home.work() + "/other3.txt"), "other");
+    EXPECT_FALSE(fs::exists(home.work() + "/wanted.txt"));
+    EXPECT_FALSE(fs::exists(home.work() + "/wanted.txt.part"));
+    EXPECT_EQ(harness.outlets.exitBits(), exitbit::kGetFailed | exitbit::kReceived);
+    EXPECT_EQ(namesIn(server.root()),
+              (std::vector<std::string>{"other3.txt", "sub", "unwanted.txt"}));
+}
+
+}  // namespace
+}  // namespace nubo
+
+namespace nubo {
+namespace {
+
+TEST_F(RequestsByNameTest, AnUploadQueuedBehindAChangeOfDirectoryLandsWhereItWasDropped) {
+    fs::create_directories(home.work());
+    test::writeFile(home.work() + "/dropped.txt", "dropped");
+    test::writeFile(home.work() + "/into-sub.txt", "into sub");
+    // Dropped on the folder shown ("/"), then on the folder "sub" of it, while the view
+    // is on its way into "sub".
+    const std::string shown = harness.remoteView.shownDirectory();
+    ASSERT_TRUE(harness.remoteView.openEntry(index("sub")));
+    ASSERT_TRUE(harness.remoteView.put({home.work() + "/dropped.txt"}, shown, test::kImage));
+    ASSERT_TRUE(harness.remoteView.put({home.work() + "/into-sub.txt"}, "/sub", test::kImage));
+    ASSERT_TRUE(idle()) << harness.logText();
+    EXPECT_EQ(test::readFile(server.root() + "/dropped.txt"), "dropped") << harness.logText();
+    EXPECT_EQ(test::readFile(server.root() + "/sub/into-sub.txt"), "into sub");
+    EXPECT_FALSE(fs::exists(server.root() + "/sub/dropped.txt"));
+    EXPECT_EQ(harness.outlets.exitBits(), exitbit::kSent);
+    EXPECT_EQ(harness.remoteView.currentPath(), "/sub");
+}
+
+}  // namespace
+}  // namespace nubo
+
+namespace nubo {
+namespace {
+
+TEST_F(RequestsByNameTest, AListingFileQueuedBehindAChangeOfDirectoryListsTheFolderShown) {
+    fs::create_directories(home.work());
+    const std::string shown = harness.remoteView.shownDirectory();
+    ASSERT_TRUE(harness.remoteView.openEntry(index("sub")));
+    ASSERT_TRUE(
+        host->control().session()->enqueue(ListToFileRequest{shown, home.work() + "/list.txt"}));
+    ASSERT_TRUE(idle()) << harness.logText();
+    const std::string listing = test::readFile(home.work() + "/list.txt");
+    EXPECT_NE(listing.find(" wanted.txt\n"), std::string::npos) << listing;
+    EXPECT_EQ(listing.find("precious"), std::string::npos) << listing;
+    EXPECT_EQ(harness.remoteView.currentPath(), "/sub");
+    EXPECT_EQ(harness.outlets.exitBits(), 0u);
 }
 
 }  // namespace

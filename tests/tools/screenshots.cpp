@@ -42,10 +42,12 @@
 #include "sites/ui/statistics_dialog.h"
 #include "tests/gui/gui_test_util.h"
 #include "tests/support/pyftpd_fixture.h"
+#include "tests/support/requests.h"
 #include "tests/support/test_util.h"
 #include "views/entry_properties.h"
 #include "views/local_directory_model.h"
 #include "views/remote_directory_model.h"
+#include "views/type_table.h"
 #include "views/ui/directory_views.h"
 #include "views/ui/files_page.h"
 #include "views/ui/history_graph.h"
@@ -95,27 +97,28 @@ bool clickItem(QAbstractItemView* view, const QString& name) {
 void shootFilesPage(nubo::MainSheet& sheet, nubo::FilesPage& files, const QString& output,
                     int* written) {
     nubo::LocalView* local = files.localView();
+    nubo::RemotePage* remote = files.remotePage();
     pumpUntil([&] { return local->tableModel()->rowCount() >= 4; });
     for (const auto& [mode, name] : {std::pair{nubo::DirectoryViews::kDetails, "details"},
                                      std::pair{nubo::DirectoryViews::kLargeIcons, "icons"},
                                      std::pair{nubo::DirectoryViews::kSmallIcons, "small"},
                                      std::pair{nubo::DirectoryViews::kList, "list"}}) {
         local->views()->setViewMode(mode);
-        files.setViewMode(mode);
+        remote->setViewMode(mode);
         QApplication::processEvents();
         if (!clickItem(local->views()->current(), "notes.txt") ||
-            !clickItem(files.currentView(), "report.pdf"))
+            !clickItem(remote->currentView(), "report.pdf"))
             std::fprintf(stderr, "nothing to click in the %s mode\n", name);
         save(sheet, output + "/large-files-" + name + ".png", written);
     }
     // A narrow window in Details: names stay readable, the other columns give way.
     const QSize wide = sheet.size();
-    files.setViewMode(nubo::RemotePage::kDetails);
+    remote->setViewMode(nubo::RemotePage::kDetails);
     local->views()->setViewMode(nubo::DirectoryViews::kDetails);
     sheet.resize(760, wide.height());
     QApplication::processEvents();
     clickItem(local->views()->current(), "holiday.jpg");
-    clickItem(files.currentView(), "nubopro-2.2.tar.gz");
+    clickItem(remote->currentView(), "nubopro-2.2.tar.gz");
     save(sheet, output + "/large-files-narrow-details.png", written);
     sheet.resize(wide);
     QApplication::processEvents();
@@ -156,21 +159,16 @@ void shootFastDownload(nubo::MainSheet& sheet, nubo::HostPage& page, nubo::HostC
         return;
     page.dataScaleBox()->setCurrentIndex(0);
     emit page.dataScaleBox()->activated(0);  // Auto
-    nubo::RequestData data;
-    data.names.push_back("huge.bin");
-    host.session()->enqueue(
-        nubo::RequestKind::Get, folder, std::move(data),
-        static_cast<int32_t>(nubo::transfer::kImage | nubo::transfer::kSingleName
-                                                          << nubo::transfer::kSourceShift));
+    host.control().session()->enqueue(nubo::test::namedGet(folder, "huge.bin"));
     for (int tick = 0; tick < 40; ++tick) {
         pumpUntil([] { return false; }, 150);
         page.sampleGraphs();
     }
     save(*page.dataGraph(), prefix + "graph-fast.png", written);
     save(sheet, prefix + "transfer-fast.png", written);
-    host.session()->abort();
-    host.logoff();
-    pumpUntil([&] { return !host.sessionActive(); }, 30000);
+    host.control().session()->abort();
+    host.control().logoff();
+    pumpUntil([&] { return !host.control().sessionActive(); }, 30000);
     QDir(QString::fromStdString(folder)).removeRecursively();
 }
 
@@ -188,7 +186,7 @@ void shootLiveHost(nubo::MainSheet& sheet, nubo::HostPage& page, nubo::HostContr
     // A refused password first: the message line says why.
     type("ftp://alice:wrong@127.0.0.1:" + std::to_string(server.port()) + "/");
     page.runCurrentAction();
-    pumpUntil([&] { return !host.sessionActive(); });
+    pumpUntil([&] { return !host.control().sessionActive(); });
     save(sheet, prefix + "failed-login.png", written);
     type(server.url("", true) + "/");
     page.runCurrentAction();
@@ -199,15 +197,20 @@ void shootLiveHost(nubo::MainSheet& sheet, nubo::HostPage& page, nubo::HostContr
     save(sheet, prefix + "connected.png", written);
     // The remote view beside it: the listing in details, one entry selected.
     sheet.tabs()->setCurrentIndex(1);
-    auto* remote = qobject_cast<nubo::RemotePage*>(sheet.tabs()->currentWidget());
+    auto* files = qobject_cast<nubo::FilesPage*>(sheet.tabs()->currentWidget());
+    auto* remote = files != nullptr
+                       ? files->remotePage()
+                       : qobject_cast<nubo::RemotePage*>(sheet.tabs()->currentWidget());
     if (remote != nullptr) {
-        pumpUntil([&] { return remote->tableModel()->rowCount() >= 8 && host.session()->idle(); });
+        pumpUntil([&] {
+            return remote->tableModel()->rowCount() >= 8 && host.control().session()->idle();
+        });
         remote->setTransferMode(1);  // FORCE Image on, to show a checked button
         remote->setViewMode(nubo::RemotePage::kDetails);
         clickItem(remote->currentView(), "docs");
         save(sheet, output + (classic ? "/classic-remote.png" : "/large-files-connected.png"),
              written);
-        if (auto* files = qobject_cast<nubo::FilesPage*>(remote)) {
+        if (files != nullptr) {
             shootFilesPage(sheet, *files, output, written);
         } else {
             remote->setViewMode(nubo::RemotePage::kLargeIcons);
@@ -230,24 +233,20 @@ void shootLiveHost(nubo::MainSheet& sheet, nubo::HostPage& page, nubo::HostContr
     }
     sheet.tabs()->setCurrentIndex(0);
     if (!classic) {
-        nubo::RequestData data;
-        data.names.push_back("big.bin");
-        host.session()->enqueue(
-            nubo::RequestKind::Get, server.root() + "/../downloads", std::move(data),
-            static_cast<int32_t>(nubo::transfer::kImage | nubo::transfer::kSingleName
-                                                              << nubo::transfer::kSourceShift));
+        host.control().session()->enqueue(
+            nubo::test::namedGet(server.root() + "/../downloads", "big.bin"));
         // Ticks faster than the page's 2 s, so that the picture shows a stretch of curve.
         for (int tick = 0; tick < 20; ++tick) {
             pumpUntil([] { return false; }, 400);
             page.sampleGraphs();
         }
         save(sheet, prefix + "transfer.png", written);
-        host.logoff();
-        pumpUntil([&] { return !host.sessionActive(); });
+        host.control().logoff();
+        pumpUntil([&] { return !host.control().sessionActive(); });
         shootFastDownload(sheet, page, host, type, prefix, written);
     }
-    host.logoff();
-    pumpUntil([&] { return !host.sessionActive(); });
+    host.control().logoff();
+    pumpUntil([&] { return !host.control().sessionActive(); });
     type("ftp://127.0.0.1/");
     if (classic) {
         for (QPushButton* button : page.findChildren<QPushButton*>()) {
@@ -345,6 +344,7 @@ int main(int argc, char** argv) {
         log.LogCommand("<", "PASS ****");
         log.LogCommand(">", "230 Anonymous access granted, restrictions apply");
         log.LogExtended("Connected to ftp.example.org [203.0.113.7:21]");
+        nubo::TypeTable types;
         nubo::RemoteDirectoryModel remoteView(log);  // the models outlive the window's pages
         nubo::LocalDirectoryModel localView;
         nubo::MainSheet sheet(config);
@@ -365,11 +365,12 @@ int main(int argc, char** argv) {
         };
         nubo::HostController host(context);
         host.startUp();
-        if (!host.urlBox().empty())
-            host.selectSite(0);
+        if (!host.selection().urlBox().empty())
+            host.selection().selectSite(0);
         const nubo::SheetPages pages = nubo::SheetPages::build(
-            sheet, log, config, {host, remoteView, localView, sink}, argv[2]);
-        sheet.reportProgress(37, "GET nubopro-2.2.tar.gz (%d%%)", true);
+            sheet, log, config, {host, remoteView, types, localView, sink}, argv[2]);
+        sheet.reportProgress(
+            {nubo::TransferProgress::Kind::Get, "nubopro-2.2.tar.gz", 3'880'000, 10'486'000, 37});
         sheet.show();
         for (int tab = 0; tab < sheet.tabs()->count(); ++tab) {
             sheet.tabs()->setCurrentIndex(tab);
@@ -405,7 +406,7 @@ int main(int argc, char** argv) {
         if (server.running()) {
             shootLiveHost(sheet, *pages.host, host, server, classic != 0, output, &written);
             if (classic == 0)
-                shootStatistics(host.statistics(), output, &written);
+                shootStatistics(host.control().statistics(), output, &written);
         }
         host.shutDown();
     }
