@@ -1,0 +1,273 @@
+// Batches of many files over several connections to one server: what arrives, what the
+// server's limits do to the pool, and what a broken or refused file costs the rest.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "engine/control_connection.h"
+#include "engine/ftp_session.h"
+#include "engine/main_outlets.h"
+#include "engine/session_worker.h"
+#include "tests/support/pyftpd_fixture.h"
+#include "tests/support/requests.h"
+#include "tests/support/session_harness.h"
+#include "tests/support/test_util.h"
+
+namespace nubo {
+namespace {
+
+namespace fs = std::filesystem;
+using test::PyFtpdServer;
+using test::readFile;
+using test::SessionHarness;
+using test::waitFor;
+using test::writeFile;
+
+// Distinct contents of distinct sizes, so that a file written under another's name or
+// cut short shows.
+std::string contentOf(int i, size_t size) {
+    std::string text(size, '\0');
+    for (size_t k = 0; k < size; ++k) {
+        text[k] = static_cast<char>((k * 31 + static_cast<size_t>(i) * 7) % 251);
+    }
+    return text;
+}
+
+int64_t modifiedSeconds(const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 ? static_cast<int64_t>(st.st_mtime) : -1;
+}
+
+int countLines(const std::vector<std::string>& lines, const std::string& part) {
+    int count = 0;
+    for (const std::string& line : lines) {
+        if (line.find(part) != std::string::npos)
+            ++count;
+    }
+    return count;
+}
+
+class TransferPoolTest : public ::testing::Test {
+  protected:
+    explicit TransferPoolTest(const std::vector<std::string>& serverArgs = {})
+        : server(serverArgs) {}
+    void SetUp() override {
+        ASSERT_TRUE(server.running()) << server.startError();
+        h.simultaneousTransfers = 4;
+        fs::create_directories(server.root() + "/files");
+    }
+    void TearDown() override {
+        if (worker) {
+            session->setQuitWhenDone(true);
+            worker->join();
+        }
+    }
+    // A tree of `count` files over the folder and two subfolders of it.
+    void makeTree(const std::string& path, int count, size_t size) {
+        fs::create_directories(path + "/sub/deeper");
+        for (int i = 0; i < count; ++i) {
+            const std::string folder = i % 3 == 0 ? path : (i % 3 == 1 ? path + "/sub" : path + "/sub/deeper");
+            char name[32];
+            std::snprintf(name, sizeof name, "/f%02d.dat", i);
+            writeFile(folder + name, contentOf(i, size + static_cast<size_t>(i)));
+        }
+    }
+    // Every file of `from` is in `to` with the same bytes; the number of files compared.
+    static int expectSameTree(const std::string& from, const std::string& to) {
+        int files = 0;
+        for (const auto& item : fs::recursive_directory_iterator(from)) {
+            const std::string relative = fs::relative(item.path(), from).string();
+            if (item.is_regular_file()) {
+                ++files;
+                EXPECT_TRUE(readFile(item.path().string()) == readFile(to + "/" + relative))
+                    << relative << " differs";
+            }
+        }
+        return files;
+    }
+    void connect() {
+        worker = std::make_unique<SessionWorker>(h.makeSession(server.url("files", true)));
+        session = worker->session();
+        worker->start();
+        ASSERT_TRUE(waitFor([&] { return session->completedRequests() >= 1; })) << h.logText();
+    }
+    void run(SessionRequest request) {
+        ASSERT_TRUE(session->enqueue(std::move(request)));
+        ASSERT_TRUE(waitFor([&] { return session->idle(); }, 60000)) << h.logText();
+    }
+    // Connections the batch opened besides the session's own.
+    int extraConnections() const { return countLines(h.log.Lines(), " for the batch"); }
+
+    PyFtpdServer server;
+    SessionHarness h;
+    std::unique_ptr<SessionWorker> worker;
+    FtpSession* session = nullptr;
+    test::TempFolder temp{"nubo-pool"};
+};
+
+TEST_F(TransferPoolTest, ATreeTravelsWholeBothWaysOverSeveralConnections) {
+    makeTree(server.root() + "/files/tree", 30, 3000);
+    connect();
+    run(test::namedGet(temp.path(), "tree", test::kImage));
+    EXPECT_EQ(expectSameTree(server.root() + "/files/tree", temp.path() + "/tree"), 30);
+    EXPECT_EQ(h.outlets.exitBits(), exitbit::kReceived) << h.logText();
+    EXPECT_GE(extraConnections(), 1) << h.logText();
+    EXPECT_LE(extraConnections(), 3) << h.logText();
+    // Each extra connection's lines say which it is; the session is back where it was.
+    EXPECT_GE(countLines(h.log.Lines(), "[2] <RETR f"), 1);
+    EXPECT_EQ(session->currentRemoteDirectory(), "/files");
+    EXPECT_EQ(h.remoteView.currentPath(), "/files");
+    // The files' own times, asked for each folder's files back to back, came along.
+    EXPECT_EQ(modifiedSeconds(temp.path() + "/tree/sub/f01.dat"),
+              modifiedSeconds(server.root() + "/files/tree/sub/f01.dat"));
+
+    // The progress counted the batch, not one file.
+    TransferProgress last;
+    for (const TransferProgress& p : h.outlets.progress()) {
+        if (p.filesTotal > 0)
+            last = p;
+    }
+    EXPECT_EQ(last.filesTotal, 30);
+    EXPECT_EQ(last.filesDone, 30);
+
+    // And back up into another folder.
+    run(PutRequest{"/files", {temp.path() + "/tree"}, test::kImage});
+    fs::rename(server.root() + "/files/tree", server.root() + "/original");
+    EXPECT_EQ(expectSameTree(temp.path() + "/tree", server.root() + "/original"), 30);
+    EXPECT_EQ(h.outlets.exitBits(), exitbit::kReceived | exitbit::kSent) << h.logText();
+}
+
+TEST_F(TransferPoolTest, OneFileStaysOneConnection) {
+    writeFile(server.root() + "/files/only.dat", contentOf(1, 5000));
+    connect();
+    run(test::namedGet(temp.path(), "only.dat", test::kImage));
+    EXPECT_EQ(readFile(temp.path() + "/only.dat"), contentOf(1, 5000));
+    EXPECT_EQ(extraConnections(), 0) << h.logText();
+}
+
+TEST_F(TransferPoolTest, WithOneConnectionSetTheBatchNeverOpensAnother) {
+    h.simultaneousTransfers = 1;
+    makeTree(server.root() + "/files/tree", 9, 100);
+    connect();
+    run(test::namedGet(temp.path(), "tree", test::kImage));
+    EXPECT_EQ(expectSameTree(server.root() + "/files/tree", temp.path() + "/tree"), 9);
+    EXPECT_EQ(extraConnections(), 0) << h.logText();
+}
+
+TEST(LoadRefusalTest, RepliesThatSpeakOfLoadAreToldFromAWrongPassword) {
+    EXPECT_TRUE(ControlConnection::speaksOfLoad(
+        "530 Sorry, the maximum number of clients (2) from your host are already connected."));
+    EXPECT_TRUE(ControlConnection::speaksOfLoad("530 Too many connections (2) from this host"));
+    EXPECT_TRUE(ControlConnection::speaksOfLoad("530 Server overloaded, TRY AGAIN LATER"));
+    EXPECT_FALSE(ControlConnection::speaksOfLoad("530 Login incorrect."));
+    EXPECT_FALSE(ControlConnection::speaksOfLoad("530 Authentication failed."));
+}
+
+class CrowdedServerTest : public TransferPoolTest {
+  protected:
+    CrowdedServerTest() : TransferPoolTest({"--refuse-login-beyond", "2"}) {}
+};
+
+TEST_F(CrowdedServerTest, ConnectionsTurnedAwayForLoadLowerTheLimitAndNothingIsLost) {
+    makeTree(server.root() + "/files/tree", 24, 2000);
+    connect();
+    run(test::namedGet(temp.path(), "tree", test::kImage));
+    EXPECT_EQ(expectSameTree(server.root() + "/files/tree", temp.path() + "/tree"), 24);
+    // Never a failed login, nor a failed file.
+    EXPECT_EQ(h.outlets.exitBits(), exitbit::kReceived) << h.logText();
+    EXPECT_FALSE(h.logText().find("failed to log in") != std::string::npos) << h.logText();
+    EXPECT_TRUE(h.logText().find("the server takes no more connections") != std::string::npos)
+        << h.logText();
+    EXPECT_EQ(h.learnedLimit, 2);
+    const std::string before = server.serverLog();
+
+    // A batch that starts from the learned limit asks for no connection it would refuse.
+    h.simultaneousTransfers = h.learnedLimit;
+    worker->session()->setQuitWhenDone(true);
+    worker->join();
+    worker.reset();
+    fs::remove_all(temp.path() + "/tree");
+    connect();
+    run(test::namedGet(temp.path(), "tree", test::kImage));
+    EXPECT_EQ(expectSameTree(server.root() + "/files/tree", temp.path() + "/tree"), 24);
+    const std::string log = server.serverLog();
+    EXPECT_GE(test::countOf(before, "refused for load"), 1u);
+    EXPECT_EQ(test::countOf(log, "refused for load"), test::countOf(before, "refused for load"))
+        << log;
+}
+
+TEST_F(TransferPoolTest, AWrongPasswordStaysAWrongPassword) {
+    auto wrong = std::make_unique<FtpSession>(
+        FtpUrl("ftp://alice:wrong@127.0.0.1:" + std::to_string(server.port()) + "/",
+               SessionHarness::urlDefaults()),
+        h.context());
+    EXPECT_FALSE(wrong->start());
+    EXPECT_FALSE(wrong->refusedForLoad());
+    EXPECT_EQ(h.outlets.exitBits() & exitbit::kLoginFailed, exitbit::kLoginFailed);
+    EXPECT_NE(h.logText().find("failed to log in"), std::string::npos);
+}
+
+class BrokenBatchTest : public TransferPoolTest {
+  protected:
+    BrokenBatchTest()
+        : TransferPoolTest({"--drop-file", "f07.dat", "--drop-after", "3000", "--refuse-retr",
+                            "f04.dat"}) {}
+};
+
+TEST_F(BrokenBatchTest, ARefusedFileSetsItsBitAndADroppedOneResumes) {
+    makeTree(server.root() + "/files/tree", 15, 10000);
+    connect();
+    run(test::namedGet(temp.path(), "tree", test::kImage));
+    // f04 was refused and is not there; every other file arrived whole, f07 resumed.
+    fs::remove(server.root() + "/files/tree/sub/f04.dat");
+    EXPECT_FALSE(fs::exists(temp.path() + "/tree/sub/f04.dat"));
+    EXPECT_EQ(expectSameTree(server.root() + "/files/tree", temp.path() + "/tree"), 14);
+    EXPECT_EQ(h.outlets.exitBits(), exitbit::kReceived | exitbit::kGetFailed) << h.logText();
+    EXPECT_NE(h.logText().find("Restarting GET of f07.dat"), std::string::npos) << h.logText();
+    EXPECT_NE(h.logText().find("<REST 3000"), std::string::npos) << h.logText();
+    EXPECT_FALSE(fs::exists(temp.path() + "/tree/sub/f07.dat.part"));
+}
+
+class SlowBatchTest : public TransferPoolTest {
+  protected:
+    SlowBatchTest() : TransferPoolTest({"--rate", "40000"}) {}
+};
+
+TEST_F(SlowBatchTest, StopEndsEveryConnectionOfTheBatch) {
+    makeTree(server.root() + "/files/tree", 9, 200000);
+    connect();
+    ASSERT_TRUE(session->enqueue(test::namedGet(temp.path(), "tree", test::kImage)));
+    // Stop once three connections are moving files.
+    const auto moving = [&] {
+        int partial = 0;
+        for (const auto& item : fs::recursive_directory_iterator(temp.path())) {
+            if (item.path().extension() == ".part" && fs::file_size(item.path()) > 0)
+                ++partial;
+        }
+        return partial;
+    };
+    ASSERT_TRUE(waitFor([&] { return moving() >= 3; }, 30000)) << h.logText();
+    session->abort();
+    ASSERT_TRUE(waitFor([&] { return session->idle(); }, 30000)) << h.logText();
+    const std::vector<std::string> lines = h.log.Lines();
+    EXPECT_GE(countLines(lines, "[2] <ABOR"), 1) << h.logText();
+    EXPECT_GE(countLines(lines, "[3] <ABOR"), 1) << h.logText();
+    EXPECT_GE(countLines(lines, "[2] <QUIT"), 1) << h.logText();
+    // The rest of the batch never started (a file taken just as the stop came may have
+    // been asked for), and no file was left half written under its name.
+    EXPECT_LT(countLines(lines, "<RETR"), 9) << h.logText();
+    for (const auto& item : fs::recursive_directory_iterator(temp.path())) {
+        if (item.is_regular_file()) {
+            const std::string relative = fs::relative(item.path(), temp.path()).string();
+            EXPECT_TRUE(readFile(item.path().string()) ==
+                        readFile(server.root() + "/files/" + relative))
+                << relative;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace nubo
