@@ -348,7 +348,7 @@ int DownloadJob::receiveBlock() {
     const int64_t allowed = allowance(limit, kDownloadBufferSize);
     if (allowed == 0)
         return 0;
-    const int n = data_.readBlock(static_cast<int>(allowed));
+    const int n = session_.protocol().receiveBlock(static_cast<int>(allowed));
     if (n < allowed)
         limit.giveBack(allowed - std::max(n, 0));  // the rest may go in the next block
     return n;
@@ -567,7 +567,6 @@ TransferOutcome DownloadJob::getFile(const RemoteEntry& listed, const std::strin
     session_.clearResumption();
     session_.beginTask({true, session_.currentRemoteDirectory(), listed.name, localPath,
                         listed.type == EntryType::File ? listed.size : -1});
-    setRestart(false, 0);
     partialName_ = PartialName::none();
     // The data goes to a partial file beside the target and takes the name only when
     // whole, so a broken or failed download never costs the copy it was to replace.
@@ -608,11 +607,12 @@ TransferOutcome DownloadJob::getFile(const RemoteEntry& listed, const std::strin
                     " from the beginning (line ends are converted)");
         resuming = false;
     }
-    int code = control_.setType(type == TransferMode::Smart ? 1 : static_cast<int>(type));
+    RemoteProtocol& protocol = session_.protocol();
+    int code = protocol.setTransferType(type == TransferMode::Smart ? TransferMode::Image : type);
     if (code / 100 != 2) {
         return session_.countBatchStop(code, true);
     }
-    data_.setBufferSize(kDownloadBufferSize);
+    protocol.setReceiveBufferSize(kDownloadBufferSize);
     if (entry.type == EntryType::Link && type != TransferMode::Ascii) {
         remoteSize = askSize(entry.remoteName());
     }
@@ -624,23 +624,21 @@ TransferOutcome DownloadJob::getFile(const RemoteEntry& listed, const std::strin
     const bool ownExists = own.kind != PartialName::Kind::None;
     int64_t offset =
         resuming ? resumeOffset(entry, ownExists ? partSt.st_size : 0, &remoteSize) : 0;
-    setRestart(offset > 0, offset);  // REST goes out with the transfer command
     std::string replyLine;
-    // The local files are left alone until the server has accepted the transfer.
-    int opened = openDataConnection("RETR " + entry.remoteName(), &replyLine);
-    offset = restartActive_ ? restartOffset_ : 0;  // a refused REST starts over
-    setRestart(false, 0);
-    if (opened != FtpSession::kDataOpen) {
-        return opened == FtpSession::kDataFailed && !session_.connector().lastFailureWasNetwork()
+    // The local files are left alone until the server has accepted the transfer; a
+    // refused offset starts over.
+    const int opened = protocol.openTransfer(RemoteProtocol::TransferWay::Retrieve,
+                                             entry.remoteName(), &offset, &replyLine);
+    if (opened != RemoteProtocol::kDataOpen) {
+        return opened == RemoteProtocol::kDataFailed && !protocol.openFailedOnNetwork()
                    ? session_.countTransfer(ControlChannel::kLocalFailure, true)
-                   : countLostSetUp(true, opened == FtpSession::kDataControlLost);
+                   : countLostSetUp(true, opened == RemoteProtocol::kDataControlLost);
     }
     int fd = -1;
     std::string partPath;
     if (!openPartial(localPath, ownExists ? &own : nullptr, offset, &partPath, &partialName_,
                      &fd)) {
-        data_.close();
-        control_.readReply();  // whatever the server says of the transfer cut short
+        protocol.dropTransfer();
         return session_.countTransfer(ControlChannel::kLocalFailure, true);
     }
 
@@ -653,7 +651,8 @@ TransferOutcome DownloadJob::getFile(const RemoteEntry& listed, const std::strin
                     (detected == 'i' ? "Image" : "Local-ASCII"));
     } else if (type == TransferMode::Smart) {
         pending = receiveBlock();
-        int k = pending > 0 ? detectText(data_.buffer(), static_cast<size_t>(pending)) : 0;
+        int k =
+            pending > 0 ? detectText(protocol.receivedBlock(), static_cast<size_t>(pending)) : 0;
         // Text already in this system's LF form is written as it comes.
         logExtended(std::string("... auto-detected \"effective\" transfer type: ") +
                     (k == 0 ? "Image" : (k == 1 ? "Local-ASCII" : "ASCII")));
@@ -715,7 +714,7 @@ TransferOutcome DownloadJob::getFile(const RemoteEntry& listed, const std::strin
             bytes += n;
             break;
         }
-        if (!writeLocal(fd, data_.buffer(), static_cast<size_t>(n),
+        if (!writeLocal(fd, protocol.receivedBlock(), static_cast<size_t>(n),
                         convert ? &converter : nullptr)) {
             writeFailed = true;
             break;

@@ -16,6 +16,7 @@
 #include "engine/listing_parser.h"
 #include "engine/low_speed_guard.h"
 #include "engine/mlsx_parser.h"
+#include "engine/net_address.h"
 #include "engine/winsock_error.h"
 
 namespace nubo {
@@ -23,6 +24,7 @@ namespace nubo {
 namespace {
 
 // Longest listing line read; a longer one is skipped.
+constexpr int kControlBufferSize = 4096;
 constexpr int kListingLineBuffer = 512;
 constexpr int kListingBufferSize = 4096;
 
@@ -41,7 +43,7 @@ RemoteOutcome outcomeOf(int code) {
     return code >= 100 && code < 400 ? RemoteOutcome::Done : RemoteOutcome::Refused;
 }
 
-FtpProtocol::FtpProtocol(ControlChannel& control, const ControlConnection& connection,
+FtpProtocol::FtpProtocol(ControlChannel& control, ControlConnection& connection,
                          DataConnector& connector, AppLog& log, const ListingLocaleData& locale,
                          const std::atomic<bool>& rawLogging)
     : control_(control),
@@ -322,6 +324,67 @@ bool FtpProtocol::takeEntry(RemoteEntry* entry) {
                             : parseListingLine(line_, pending_, *entry, locale_, listingNow_));
 }
 
+static_assert(FtpSocket::kError == RemoteProtocol::kBroken);
+static_assert(DataConnector::kOpen == RemoteProtocol::kDataOpen &&
+              DataConnector::kFailed == RemoteProtocol::kDataFailed &&
+              DataConnector::kControlLost == RemoteProtocol::kDataControlLost);
+
+int FtpProtocol::setTransferType(TransferMode mode) {
+    return control_.setType(static_cast<int>(mode));
+}
+
+int FtpProtocol::openTransfer(TransferWay way, const std::string& name, int64_t* offset,
+                              std::string* replyLine) {
+    static constexpr const char* kCommands[] = {"RETR ", "STOR ", "APPE "};
+    const bool rest = way == TransferWay::Retrieve && offset != nullptr && *offset > 0;
+    return connector_.open(kCommands[static_cast<int>(way)] + name, rest ? offset : nullptr,
+                           replyLine);
+}
+
+bool FtpProtocol::openFailedOnNetwork() const {
+    return connector_.lastFailureWasNetwork();
+}
+
+bool FtpProtocol::openFailedAfterAcceptance() const {
+    return connector_.lastFailureAfterAcceptance();
+}
+
+void FtpProtocol::setReceiveBufferSize(int size) {
+    data_.setBufferSize(size);
+}
+
+int FtpProtocol::receiveBlock(int most) {
+    return data_.readBlock(most);
+}
+
+const uint8_t* FtpProtocol::receivedBlock() const {
+    return data_.buffer();
+}
+
+bool FtpProtocol::sendsFromFile() const {
+    // With TLS each block is read into memory and encrypted from there.
+    return data_.tls() == nullptr;
+}
+
+int FtpProtocol::sendFileBlock(int fd, int64_t offset, int size) {
+    return data_.sendFromFile(fd, offset, size);
+}
+
+int FtpProtocol::sendBlock(const uint8_t* data, int size) {
+    data_.setSendSource(data);
+    const int sent = data_.sendBlock(size);
+    data_.setSendSource(nullptr);
+    return sent;
+}
+
+int64_t FtpProtocol::takeBytesReceived() {
+    return data_.takeBytesReceived();
+}
+
+int64_t FtpProtocol::takeBytesSent() {
+    return data_.takeBytesSent();
+}
+
 int FtpProtocol::finishData(bool sending, bool aborted, bool failed, bool* broken,
                             const std::function<void()>& logEnd) {
     failed = failed && !aborted;  // a transfer the user stopped did not fail
@@ -357,8 +420,97 @@ void FtpProtocol::closeData() {
     data_.close();
 }
 
+int FtpProtocol::dropTransfer() {
+    data_.close();
+    return control_.readReply();  // whatever the server says of the transfer cut short
+}
+
+RemoteProtocol::Opening FtpProtocol::open() {
+    FtpSocket& socket = control_.socket();
+    if (socket.createBlocking() && socket.setNoDelay(true)) {
+        socket.setBufferSize(kControlBufferSize);
+    }
+    connected_ = connection_.connect();
+    const bool loggedIn = connected_ && connection_.login();
+    if (loggedIn) {
+        return Opening::LoggedIn;
+    }
+    // A TLS failure is a failed connection, not a refused login.
+    return connection_.tlsFailed() ? Opening::NotSecure
+           : connected_            ? Opening::LoginRefused
+                                   : Opening::NotConnected;
+}
+
+bool FtpProtocol::refusedForLoad() const {
+    return connection_.refusedForLoad();
+}
+
+void FtpProtocol::logConnectFailure() {
+    if (!connected_) {
+        control_.logWinsockError("... failed to connect, WinSock err = %s");
+    }
+}
+
+void FtpProtocol::afterLogin(bool askSystem) {
+    connection_.requestFeatures();
+    if (askSystem) {
+        connection_.askSystem();
+    }
+}
+
+std::string FtpProtocol::peerText() const {
+    NetAddress peer;
+    control_.socket().peerEndpoint(&peer);
+    return peer.bracketedText();
+}
+
+bool FtpProtocol::keepAlive() {
+    return connection_.keepAlive();
+}
+
+bool FtpProtocol::readyForRequest() {
+    return control_.discardExtraneousResponses();
+}
+
+bool FtpProtocol::interruptTransfer() {
+    if (control_.aborSent()) {
+        return false;
+    }
+    // Set first: the worker must drop the 426 that may answer before send returns.
+    control_.setAborSent(true);
+    control_.sendCommand("ABOR", std::nullopt, true);
+    return true;
+}
+
+void FtpProtocol::clearInterruption() {
+    control_.setAborSent(false);
+}
+
+bool FtpProtocol::connectionLost() const {
+    return control_.lost();
+}
+
+void FtpProtocol::leave() {
+    control_.sendCommand("QUIT");
+}
+
+void FtpProtocol::close() {
+    control_.socket().close();
+    data_.close();
+}
+
+void FtpProtocol::settingChanged(const std::string& name, int value) {
+    if (name == "Passive") {
+        connector_.setPassive(value != 0);
+    }
+}
+
 const std::string& FtpProtocol::lastReplyLine() const {
     return control_.lastReplyLine();
+}
+
+void FtpProtocol::forgetLastReply() {
+    control_.clearLastReplyLine();
 }
 
 void FtpProtocol::quit() {

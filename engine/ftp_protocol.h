@@ -24,9 +24,8 @@ class FtpProtocol : public RemoteProtocol {
   public:
     // locale and rawLogging are the session's: the host's listing locale, and whether
     // every listing line goes to the log.
-    FtpProtocol(ControlChannel& control, const ControlConnection& connection,
-                DataConnector& connector, AppLog& log, const ListingLocaleData& locale,
-                const std::atomic<bool>& rawLogging);
+    FtpProtocol(ControlChannel& control, ControlConnection& connection, DataConnector& connector,
+                AppLog& log, const ListingLocaleData& locale, const std::atomic<bool>& rawLogging);
 
     int enterDirectory(const std::string& path, const std::string& current,
                        std::string* code) override;
@@ -50,11 +49,39 @@ class FtpProtocol : public RemoteProtocol {
     int openListing(bool* missing) override;
     ListingStep readListing(int64_t* bytes) override;
     bool takeEntry(RemoteEntry* entry) override;
+    int setTransferType(TransferMode mode) override;
+    int openTransfer(TransferWay way, const std::string& name, int64_t* offset,
+                     std::string* replyLine) override;
+    bool openFailedOnNetwork() const override;
+    bool openFailedAfterAcceptance() const override;
+    void setReceiveBufferSize(int size) override;
+    int receiveBlock(int most) override;
+    const uint8_t* receivedBlock() const override;
+    bool sendsFromFile() const override;
+    int sendFileBlock(int fd, int64_t offset, int size) override;
+    int sendBlock(const uint8_t* data, int size) override;
+    int64_t takeBytesReceived() override;
+    int64_t takeBytesSent() override;
     int finishData(bool sending, bool aborted, bool failed, bool* broken,
                    const std::function<void()>& logEnd) override;
     int abandonData() override;
     void closeData() override;
+    int dropTransfer() override;
+    Opening open() override;
+    bool refusedForLoad() const override;
+    void logConnectFailure() override;
+    void afterLogin(bool askSystem) override;
+    std::string peerText() const override;
+    bool keepAlive() override;
+    bool readyForRequest() override;
+    bool interruptTransfer() override;
+    void clearInterruption() override;
+    bool connectionLost() const override;
+    void leave() override;
+    void close() override;
+    void settingChanged(const std::string& name, int value) override;
     const std::string& lastReplyLine() const override;
+    void forgetLastReply() override;
     void quit() override;
 
     // The directory of a 257 reply: between the first and the last double quote, or
@@ -67,7 +94,7 @@ class FtpProtocol : public RemoteProtocol {
     bool has(const char* feature) const;
 
     ControlChannel& control_;
-    const ControlConnection& connection_;
+    ControlConnection& connection_;
     DataConnector& connector_;
     FtpSocket& data_;
     AppLog& log_;
@@ -75,6 +102,8 @@ class FtpProtocol : public RemoteProtocol {
     const std::atomic<bool>& rawLogging_;
     // The listing being read: MLSD's lines or LIST's, the line read last, what a
     // multi-line entry holds so far, and the time its dates are read against.
+    // The control connection was made by the last open (whatever came of the login).
+    bool connected_ = false;
     bool machineListing_ = false;
     bool mlsdRefused_ = false;  // MLST announced, MLSD refused: listings use LIST
     std::string line_;

@@ -15,12 +15,6 @@
 
 namespace nubo {
 
-namespace {
-
-constexpr int kControlBufferSize = 4096;
-
-}  // namespace
-
 FtpSession::FtpSession(const FtpUrl& target, const SessionContext& context)
     : target_(target),
       context_(context),
@@ -83,44 +77,38 @@ void FtpSession::setStatus(const std::string& text) {
 }
 
 void FtpSession::closeControl() {
-    control_.socket().close();
+    protocol_.close();
 }
 
 bool FtpSession::start() {
-    FtpSocket& socket = control_.socket();
-    if (socket.createBlocking() && socket.setNoDelay(true)) {
-        socket.setBufferSize(kControlBufferSize);
-    }
     std::string connecting = "Connecting to " + target_.host;
     setStatus(connecting);
     logExtended(connecting);
 
-    bool connected = connectControl();
-    bool loggedIn = connected && login();
-    if (!loggedIn && context_.poolMember) {
+    const RemoteProtocol::Opening opening = protocol_.open();
+    if (opening != RemoteProtocol::Opening::LoggedIn && context_.poolMember) {
         // The pool decides what a refused extra connection means; it is no failed login.
-        if (connection_.refusedForLoad()) {
+        if (protocol_.refusedForLoad()) {
             logExtended("... the server takes no more connections now");
-        } else if (!connected) {
-            control_.logWinsockError("... failed to connect, WinSock err = %s");
+        } else {
+            protocol_.logConnectFailure();
         }
         return false;
     }
-    if (!loggedIn) {
+    if (opening != RemoteProtocol::Opening::LoggedIn) {
         if (cancelled()) {
             logExtended("... login aborted");
         } else {
             setStatus({});
-            if (connection_.tlsFailed()) {
+            if (opening == RemoteProtocol::Opening::NotSecure) {
                 logExtended("... no secure connection");
-            } else if (!connected) {
-                control_.logWinsockError("... failed to connect, WinSock err = %s");
+            } else if (opening == RemoteProtocol::Opening::NotConnected) {
+                protocol_.logConnectFailure();
             } else {
                 logExtended("... failed to log in");
             }
             if (context_.outlets != nullptr) {
-                // A TLS failure is a failed connection, not a refused login.
-                context_.outlets->AddExitBits(connected && !connection_.tlsFailed()
+                context_.outlets->AddExitBits(opening == RemoteProtocol::Opening::LoginRefused
                                                   ? exitbit::kLoginFailed
                                                   : exitbit::kConnectFailed);
             }
@@ -137,20 +125,15 @@ bool FtpSession::start() {
 
 void FtpSession::afterLogin() {
     if (!cancelled()) {
-        connection_.requestFeatures();
+        protocol_.afterLogin(!context_.poolMember && context_.config->GetInt("CLStart") == 0);
     }
     if (context_.poolMember) {
         logExtended("Connected to " + target_.host + " for the batch");
         currentUrl_ = target_.toString();  // what a kept restart record names
         return;
     }
-    NetAddress peer;
-    control_.socket().peerEndpoint(&peer);
-    const std::string connectedText = target_.host + " " + peer.bracketedText();
+    const std::string connectedText = target_.host + " " + protocol_.peerText();
 
-    if (!cancelled() && context_.config->GetInt("CLStart") == 0) {
-        connection_.askSystem();
-    }
     std::string connected = std::string("Connected to ") + connectedText;
     setStatus(connected);
     logExtended(connected);

@@ -161,7 +161,7 @@ void FtpSession::finishBatch() {
 void FtpSession::beginTask(const TaskSpec& spec) {
     taskProblem_.clear();
     taskNote_.clear();
-    control_.clearLastReplyLine();
+    protocol_.forgetLastReply();
     if (context_.queue == nullptr) {
         currentTask_ = 0;
     } else if (queuedTask_ != 0) {
@@ -188,7 +188,7 @@ std::string FtpSession::taskReason(int code) const {
         return "the connection was lost";
     }
     // The server's refusal of this file (a data connection refused counts as local).
-    const std::string& line = control_.lastReplyLine();
+    const std::string& line = protocol_.lastReplyLine();
     if (!line.empty() && (line[0] == '4' || line[0] == '5')) {
         return line;
     }

@@ -65,12 +65,11 @@ int FtpSession::run() {
         requestLoop();
     }
     closeControl();
-    data_.close();
     // Whatever is still queued is discarded with the session; a transfer that never
     // ran did not succeed, and a script must read it so.
     // A run that logs in again to resume a broken transfer counts what it finally
     // achieves, not this attempt's loss.
-    uint32_t bits = control_.lost() && !brokenForRetry_ ? exitbit::kConnectFailed : 0;
+    uint32_t bits = protocol_.connectionLost() && !brokenForRetry_ ? exitbit::kConnectFailed : 0;
     requests_.flush(
         [&](SessionRequest& request) {
             if (!brokenForRetry_)
@@ -98,7 +97,7 @@ uint32_t FtpSession::failureBit(RequestKind kind) {
 bool FtpSession::waitForRequest() {
     // Idle: a NOOP now and then, always between requests, never during one; false when
     // the connection is gone.
-    return requests_.wait(context_.keepAliveMs, [this] { return connection_.keepAlive(); });
+    return requests_.wait(context_.keepAliveMs, [this] { return protocol_.keepAlive(); });
 }
 
 void FtpSession::requestLoop() {
@@ -108,7 +107,7 @@ void FtpSession::requestLoop() {
             return;
         abortRequested_ = false;
         syncSessionRestartFields();
-        if (!control_.discardExtraneousResponses()) {
+        if (!protocol_.readyForRequest()) {
             return;  // the socket itself failed: no QUIT
         }
         SessionRequest* request = requests_.take();
@@ -124,10 +123,10 @@ void FtpSession::requestLoop() {
             result = runRequest(*request);
         }
         abortRequested_ = false;
-        control_.setAborSent(false);
+        protocol_.clearInterruption();
         requests_.finish(request);
         if (!keepRunning) {
-            control_.sendCommand("QUIT");
+            protocol_.leave();
             return;
         }
         if (result == 421) {
@@ -149,13 +148,7 @@ void FtpSession::setRequestHandler(RequestKind kind, RequestHandler handler) {
 }
 
 bool FtpSession::sendAbortOnce() {
-    if (!transferActive_ || control_.aborSent()) {
-        return false;
-    }
-    // Set first: the worker must drop the 426 that may answer before send returns.
-    control_.setAborSent(true);
-    control_.sendCommand("ABOR", std::nullopt, true);
-    return true;
+    return transferActive_ && protocol_.interruptTransfer();
 }
 
 void FtpSession::stopFileInHand() {
@@ -169,7 +162,7 @@ void FtpSession::stopFileInHand() {
 
 void FtpSession::readyAfterStop() {
     abortRequested_ = false;
-    control_.setAborSent(false);
+    protocol_.clearInterruption();
 }
 
 void FtpSession::abort() {
@@ -199,7 +192,7 @@ void FtpSession::abort() {
 
 void FtpSession::settingChanged(const std::string& name) {
     if (name == "Passive") {
-        connector_.setPassive(context_.config->GetInt("Passive") != 0);
+        protocol_.settingChanged(name, context_.config->GetInt(name));
     } else if (name == "SimultaneousTransfers") {
         // The next batch uses the new value; a batch running keeps its pool.
         simultaneousTransfers_ = std::clamp(context_.config->GetInt(name), 1, 10);

@@ -21,11 +21,7 @@
 
 namespace nubo {
 
-TransferJob::TransferJob(FtpSession& session)
-    : session_(session),
-      context_(session.context()),
-      control_(session.control()),
-      data_(session.dataSocket()) {}
+TransferJob::TransferJob(FtpSession& session) : session_(session), context_(session.context()) {}
 
 TransferJob::~TransferJob() {
     closePool();
@@ -132,15 +128,6 @@ void TransferJob::clearTransferDisplay() {
     }
 }
 
-int TransferJob::openDataConnection(const std::string& command, std::string* lastLine) {
-    return session_.connector().open(command, restartActive_ ? &restartOffset_ : nullptr, lastLine);
-}
-
-void TransferJob::setRestart(bool active, int64_t offset) {
-    restartActive_ = active;
-    restartOffset_ = offset;
-}
-
 int64_t TransferJob::reportTransferStart(int64_t expectedSize) {
     int64_t start = monotonicMilliseconds();
     lastProgressReport_ = 0;
@@ -213,7 +200,7 @@ void TransferJob::noteTransferProgress(TransferProgress& progress, int64_t bytes
 int TransferJob::closeDataPhase(bool sending, int lastBlock, int64_t bytes, int64_t startMs,
                                 bool* broken, int64_t offset) {
     return session_.protocol().finishData(
-        sending, session_.abortRequested(), lastBlock == FtpSocket::kError, broken,
+        sending, session_.abortRequested(), lastBlock == RemoteProtocol::kBroken, broken,
         [&] { logTransferTime(sending ? "sent" : "received", bytes, startMs, offset); });
 }
 

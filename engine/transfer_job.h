@@ -35,13 +35,6 @@ class TransferJob {
     TransferJob(const TransferJob&) = delete;
     TransferJob& operator=(const TransferJob&) = delete;
 
-    // Sets up the data connection for a transfer command ("RETR name", ...), with REST
-    // first while a restart mark is set: FtpSession::kDataOpen, kDataFailed or
-    // kDataControlLost. A refused REST clears the mark.
-    int openDataConnection(const std::string& command, std::string* lastLine = nullptr);
-    // REST for the next data connection: active flag and offset in bytes.
-    void setRestart(bool active, int64_t offset);
-    int64_t restartOffset() const { return restartOffset_; }
     // Reports a transfer's start to the Host page; returns the start time in ms.
     int64_t reportTransferStart(int64_t expectedSize);
     // Reports bytes so far, at most once per 1000 bytes.
@@ -122,8 +115,6 @@ class TransferJob {
 
     FtpSession& session_;
     const SessionContext& context_;
-    ControlChannel& control_;
-    FtpSocket& data_;
 
     // The file in hand: local directory (Get) or file (Put), remote file name, and the
     // direction and type letters.
@@ -132,9 +123,6 @@ class TransferJob {
     std::string letters_;
     // A download's partial file, once made (kind None before).
     PartialName partialName_ = PartialName::none();
-    // REST for the next data connection.
-    bool restartActive_ = false;
-    int64_t restartOffset_ = 0;
     // The current transfer's restart fields could not be stored whole: it is not
     // marked in progress, so it is never resumed from a wrong record.
     bool notResumable_ = false;

@@ -597,8 +597,8 @@ void TransferPool::memberMain(Member& self, int slot) {
             self.session = nullptr;
             --membersConnected_;
         }
-        trafficReceived_ += session.dataSocket().takeBytesReceived();
-        trafficSent_ += session.dataSocket().takeBytesSent();
+        trafficReceived_ += session.protocol().takeBytesReceived();
+        trafficSent_ += session.protocol().takeBytesSent();
         if (alive) {
             session.quit();
             break;
@@ -741,8 +741,8 @@ void TransferPool::takeTraffic(int64_t* received, int64_t* sent) {
     std::lock_guard lock(lock_);
     for (auto& member : members_) {
         if (member->session != nullptr) {
-            *received += member->session->dataSocket().takeBytesReceived();
-            *sent += member->session->dataSocket().takeBytesSent();
+            *received += member->session->protocol().takeBytesReceived();
+            *sent += member->session->protocol().takeBytesSent();
         }
     }
 }

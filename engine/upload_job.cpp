@@ -217,7 +217,7 @@ TransferOutcome UploadJob::putFile(const std::string& path, const TransferOption
                         (text ? "ASCII" : "Image"));
             type = text ? TransferMode::Ascii : TransferMode::Image;
         }
-        int code = control_.setType(static_cast<int>(type));
+        int code = session_.protocol().setTransferType(type);
         if (code / 100 != 2) {
             return session_.countBatchStop(code, false);
         }
@@ -233,15 +233,18 @@ TransferOutcome UploadJob::putFile(const std::string& path, const TransferOption
     if (session_.restartEnabled() && context_.restart != nullptr) {
         context_.restart->setUploadStart(offset);
     }
-    int connected = openDataConnection((append ? "APPE " : "STOR ") + name);
-    if (connected != FtpSession::kDataOpen) {
+    RemoteProtocol& protocol = session_.protocol();
+    const int connected = protocol.openTransfer(
+        append ? RemoteProtocol::TransferWay::Append : RemoteProtocol::TransferWay::Store, name,
+        nullptr, nullptr);
+    if (connected != RemoteProtocol::kDataOpen) {
         localPath_ = path;
-        if (!append && connected == FtpSession::kDataFailed &&
-            session_.connector().lastFailureAfterAcceptance())
+        if (!append && connected == RemoteProtocol::kDataFailed &&
+            protocol.openFailedAfterAcceptance())
             removeEmptyLeftover(name);
-        return connected == FtpSession::kDataFailed && !session_.connector().lastFailureWasNetwork()
+        return connected == RemoteProtocol::kDataFailed && !protocol.openFailedOnNetwork()
                    ? session_.countTransfer(ControlChannel::kLocalFailure, false)
-                   : countLostSetUp(false, connected == FtpSession::kDataControlLost);
+                   : countLostSetUp(false, connected == RemoteProtocol::kDataControlLost);
     }
     session_.setTransferActive(true);
     if (view() != nullptr)
@@ -267,10 +270,10 @@ TransferOutcome UploadJob::putFile(const std::string& path, const TransferOption
         setRestartInProgress(1);
         marked = true;
     }
-    // Without TLS the kernel sends the file itself; with TLS each block is read into a
-    // buffer and encrypted from there.
+    // Where it can the kernel sends the file itself; otherwise (TLS, SFTP) each block is
+    // read into a buffer and sent from there.
     std::unique_ptr<uint8_t[]> block;
-    if (data_.tls() != nullptr && size > bytes) {
+    if (!protocol.sendsFromFile() && size > bytes) {
         block = std::make_unique_for_overwrite<uint8_t[]>(
             static_cast<size_t>(std::min(size - bytes, kTlsBlock)));
     }
@@ -287,14 +290,13 @@ TransferOutcome UploadJob::putFile(const std::string& path, const TransferOption
             break;  // stopped while it waited
         int readError = 0;
         if (block == nullptr) {
-            last = data_.sendFromFile(file.fd(), bytes, static_cast<int>(chunk));
+            last = protocol.sendFileBlock(file.fd(), bytes, static_cast<int>(chunk));
             shortRead = last < 1 && file.currentSize() < bytes + chunk;
         } else {
             shortRead = file.read(bytes, block.get(), chunk) < chunk;
             readError = errno;
             if (!shortRead) {
-                data_.setSendSource(block.get());
-                last = data_.sendBlock(static_cast<int>(chunk));
+                last = protocol.sendBlock(block.get(), static_cast<int>(chunk));
             }
         }
         if (shortRead) {
@@ -316,7 +318,6 @@ TransferOutcome UploadJob::putFile(const std::string& path, const TransferOption
     const bool aborted = session_.abortRequested();
     bool broken = false;
     int reply = closeDataPhase(true, last, bytes, start, &broken, offset);
-    data_.setSendSource(nullptr);
     if (!aborted && !broken && !shortRead && reply / 100 == 2 &&
         !sizeAsAnnounced(bytes, size, 0, "sent")) {
         broken = true;

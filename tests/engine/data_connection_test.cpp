@@ -280,15 +280,17 @@ TEST_F(DataConnectionTest, RestAcceptedKeepsTheOffsetRefusedDropsIt) {
         .sendData("")
         .reply("226 ok");
     login();
-    TransferJob job(*session);
-    job.setRestart(true, 3000000000LL);  // beyond 32 bits
-    ASSERT_EQ(job.openDataConnection("RETR big"), FtpSession::kDataOpen);
-    EXPECT_EQ(job.restartOffset(), 3000000000LL);
+    RemoteProtocol& protocol = session->protocol();
+    int64_t offset = 3000000000LL;  // beyond 32 bits
+    ASSERT_EQ(protocol.openTransfer(RemoteProtocol::TransferWay::Retrieve, "big", &offset, nullptr),
+              RemoteProtocol::kDataOpen);
+    EXPECT_EQ(offset, 3000000000LL);
     readAll();
     session->control().readReply();
-    job.setRestart(true, 3000000000LL);
-    ASSERT_EQ(job.openDataConnection("RETR big"), FtpSession::kDataOpen);
-    EXPECT_EQ(job.restartOffset(), 0);
+    offset = 3000000000LL;
+    ASSERT_EQ(protocol.openTransfer(RemoteProtocol::TransferWay::Retrieve, "big", &offset, nullptr),
+              RemoteProtocol::kDataOpen);
+    EXPECT_EQ(offset, 0);
     readAll();
     session->control().readReply();
     finish();
