@@ -385,6 +385,11 @@ int64_t FtpProtocol::takeBytesSent() {
     return data_.takeBytesSent();
 }
 
+void FtpProtocol::takeControlTraffic(int64_t* received, int64_t* sent) {
+    *received = control_.socket().takeBytesReceived();
+    *sent = control_.socket().takeBytesSent();
+}
+
 int FtpProtocol::finishData(bool sending, bool aborted, bool failed, bool* broken,
                             const std::function<void()>& logEnd) {
     failed = failed && !aborted;  // a transfer the user stopped did not fail

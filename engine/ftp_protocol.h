@@ -62,6 +62,7 @@ class FtpProtocol : public RemoteProtocol {
     int sendBlock(const uint8_t* data, int size) override;
     int64_t takeBytesReceived() override;
     int64_t takeBytesSent() override;
+    void takeControlTraffic(int64_t* received, int64_t* sent) override;
     int finishData(bool sending, bool aborted, bool failed, bool* broken,
                    const std::function<void()>& logEnd) override;
     int abandonData() override;

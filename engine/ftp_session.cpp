@@ -22,8 +22,9 @@ FtpSession::FtpSession(const FtpUrl& target, const SessionContext& context)
       control_(*context.log),
       connector_(control_, route_, target_, context_),
       connection_(control_, connector_, route_, target_, context_),
-      protocol_(control_, connection_, connector_, *context.log, listingLocaleData_, rawLogging_),
-      data_(connector_.socket()) {
+      ftp_(control_, connection_, connector_, *context.log, listingLocaleData_, rawLogging_),
+      other_(nullptr),
+      protocol_(other_ ? *other_ : ftp_) {
     ConfigStore& config = *context_.config;
     simultaneousTransfers_ = std::max(1, context_.simultaneousTransfers);
     knownConnectionLimit_ = context_.knownConnectionLimit;

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -165,7 +166,7 @@ class FtpSession {
     ControlChannel& control() { return control_; }
     // The server's operations, in the protocol's words.
     RemoteProtocol& protocol() { return protocol_; }
-    FtpSocket& dataSocket() { return data_; }
+    FtpSocket& dataSocket() { return connector_.socket(); }
     const FtpUrl& target() const { return target_; }
     ProxyType proxyType() const { return route_.type; }
     const FtpUrl& proxyAddress() const { return route_.address; }
@@ -364,9 +365,10 @@ class FtpSession {
     ControlChannel control_;
     DataConnector connector_;
     ControlConnection connection_;
-    FtpProtocol protocol_;
-    // The connector's socket, where the transfers read and write.
-    FtpSocket& data_;
+    FtpProtocol ftp_;
+    // The protocol of a URL that is not FTP's (null for FTP), and the one in use.
+    std::unique_ptr<RemoteProtocol> other_;
+    RemoteProtocol& protocol_;
 
     RequestQueue requests_;
     std::array<RequestHandler, kRequestKindCount> handlers_;

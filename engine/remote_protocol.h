@@ -119,6 +119,8 @@ class RemoteProtocol {
     // from any thread).
     virtual int64_t takeBytesReceived() = 0;
     virtual int64_t takeBytesSent() = 0;
+    // The same for the commands and replies (from any thread).
+    virtual void takeControlTraffic(int64_t* received, int64_t* sent) = 0;
 
     // ---- the data of a listing or a transfer ----
     // Ends the data phase: a failure is told in the log (a stall aborted on the server),

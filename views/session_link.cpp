@@ -61,13 +61,11 @@ SessionLink::Traffic SessionLink::takeTraffic() const {
     FtpSession* session = source_();
     if (session == nullptr)
         return {};
-    FtpSocket& control = session->control().socket();
-    FtpSocket& data = session->dataSocket();
+    RemoteProtocol& protocol = session->protocol();
     Traffic traffic;
-    traffic.dataReceived = data.takeBytesReceived();
-    traffic.dataSent = data.takeBytesSent();
-    traffic.controlReceived = control.takeBytesReceived();
-    traffic.controlSent = control.takeBytesSent();
+    traffic.dataReceived = protocol.takeBytesReceived();
+    traffic.dataSent = protocol.takeBytesSent();
+    protocol.takeControlTraffic(&traffic.controlReceived, &traffic.controlSent);
     // A batch's other connections count as well.
     int64_t received = 0;
     int64_t sent = 0;
