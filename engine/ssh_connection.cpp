@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <mutex>
 #include <sstream>
@@ -19,16 +20,33 @@ namespace nubo {
 
 namespace {
 
-// libssh's warnings of this thread, the last few kept for a failure's message; they
-// never reach the terminal.
+// libssh's warnings of this thread, the last few kept for a failure's message, and what
+// a peer said before the SSH banner it never sent (an FTP server's greeting); none of it
+// reaches the terminal.
 thread_local std::string tLibsshWords;
+thread_local std::string tPeerSaid;
 
-void keepLibsshWords(int, const char*, const char* text, void*) {
-    constexpr size_t kKept = 2048;
-    tLibsshWords += text;
-    tLibsshWords += '\n';
-    if (tLibsshWords.size() > kKept)
-        tLibsshWords.erase(0, tLibsshWords.size() - kKept);
+// How libssh's debug log shows a line the peer sent in place of its SSH banner.
+constexpr const char* kPeerLine = "ssh_protocol_version_exchange: ";
+
+void keep(std::string* text, std::string_view words, size_t kept) {
+    *text += words;
+    *text += '\n';
+    if (text->size() > kept)
+        text->erase(0, text->size() - kept);
+}
+
+void keepLibsshWords(int priority, const char*, const char* text, void*) {
+    if (const char* said = std::strstr(text, kPeerLine); said != nullptr)
+        keep(&tPeerSaid, said + std::strlen(kPeerLine), 256);
+    else if (priority <= SSH_LOG_WARNING)
+        keep(&tLibsshWords, text, 2048);
+}
+
+// The log's level for the session and the thread (libssh 0.10 keeps both).
+void setLogLevel(ssh_session session, int level) {
+    ssh_options_set(session, SSH_OPTIONS_LOG_VERBOSITY, &level);
+    ssh_set_log_level(level);
 }
 
 void startLibssh() {
@@ -36,8 +54,8 @@ void startLibssh() {
     std::call_once(once, [] { ssh_init(); });
     // The callback and the level belong to the thread in libssh 0.10.
     ssh_set_log_callback(keepLibsshWords);
-    ssh_set_log_level(SSH_LOG_WARNING);
     tLibsshWords.clear();
+    tPeerSaid.clear();
 }
 
 // ssh's usual key files in the ssh folder, the newer kinds first.
@@ -109,7 +127,11 @@ SshOutcome SshConnection::open(const SshTarget& target, SshPrompts& prompts) {
         return fail(SshOutcome::CannotConnect, "Cannot start an SSH session (out of memory).");
     if (!configure(target))
         return fail(SshOutcome::CannotConnect, message_);
-    if (ssh_connect(session_) != SSH_OK)
+    // Debug words while connecting only: they hold what a peer that is no SSH server said.
+    setLogLevel(session_, SSH_LOG_DEBUG);
+    const int connected = ssh_connect(session_);
+    setLogLevel(session_, SSH_LOG_WARNING);
+    if (connected != SSH_OK)
         return fail(SshOutcome::CannotConnect, connectFailure());
     SshOutcome outcome = SshOutcome::LoggedIn;
     if (!judgeHostKey(prompts, &outcome))
@@ -149,9 +171,8 @@ bool SshConnection::configure(const SshTarget& target) {
     const std::string systemConfig =
         target.systemFolder.empty() ? std::string() : target.systemFolder + "/ssh_config";
     const int off = 0, on = 1;
-    const long timeout = target.connectTimeoutSeconds > 0 ? target.connectTimeoutSeconds : 30;
-    const int verbosity = SSH_LOG_WARNING;
-    ssh_options_set(session_, SSH_OPTIONS_LOG_VERBOSITY, &verbosity);
+    timeout_ = target.connectTimeoutSeconds > 0 ? target.connectTimeoutSeconds : 30;
+    setLogLevel(session_, SSH_LOG_WARNING);
     // Only the files named here are read, never the real ~/.ssh of a test's machine.
     ssh_options_set(session_, SSH_OPTIONS_PROCESS_CONFIG, &off);
     if (ssh_options_set(session_, SSH_OPTIONS_HOST, target.host.c_str()) != SSH_OK ||
@@ -183,7 +204,7 @@ bool SshConnection::configure(const SshTarget& target) {
         knownHostsFiles_.push_back(systemKnownHosts);
     ssh_options_set(session_, SSH_OPTIONS_KNOWNHOSTS, knownHostsFiles_[0].c_str());
     ssh_options_set(session_, SSH_OPTIONS_GLOBAL_KNOWNHOSTS, systemKnownHosts.c_str());
-    ssh_options_set(session_, SSH_OPTIONS_TIMEOUT, &timeout);
+    ssh_options_set(session_, SSH_OPTIONS_TIMEOUT, &timeout_);
     // Without it a small request waits for the peer's delayed acknowledgement.
     ssh_options_set(session_, SSH_OPTIONS_NODELAY, &on);
 
@@ -204,7 +225,7 @@ bool SshConnection::configure(const SshTarget& target) {
     const SshHostConfig config = SshHostConfig::read(configs, target.host);
     hashKnownHosts_ = config.hashKnownHosts();
     chooseKeyFiles(config, folder, target.host);
-    if (!setProxy(config, target, folder)) {
+    if (!setProxy(config, folder)) {
         message_ = "Cannot connect to " + target.host + ": the ProxyJump line cannot be read (" +
                    config.proxyJump() + ")";
         return false;
@@ -223,15 +244,13 @@ void SshConnection::chooseKeyFiles(const SshHostConfig& config, const std::strin
     }
     // As ssh: IdentityFile lines take the place of the usual files.
     const passwd* local = ::getpwuid(::getuid());
-    const SshHostConfig::Tokens tokens{homeFolder(), local != nullptr ? local->pw_name : "",
-                                       host_,        alias,
-                                       user_,        port_};
+    const SshHostConfig::Tokens tokens{
+        homeFolder(), local != nullptr ? local->pw_name : "", host_, alias, user_, port_};
     for (const std::string& file : config.identityFiles())
         keyFiles_.push_back(SshHostConfig::expand(file, tokens));
 }
 
-bool SshConnection::setProxy(const SshHostConfig& config, const SshTarget& target,
-                             const std::string& folder) {
+bool SshConnection::setProxy(const SshHostConfig& config, const std::string& folder) {
     if (!config.proxyCommand().empty()) {
         // The first of ProxyCommand and ProxyJump wins, whatever libssh made of the other.
         ssh_options_set(session_, SSH_OPTIONS_PROXYCOMMAND, config.proxyCommand().c_str());
@@ -240,7 +259,7 @@ bool SshConnection::setProxy(const SshHostConfig& config, const SshTarget& targe
     if (config.proxyJump().empty())
         return true;
     SshProxyJump::Settings settings;
-    settings.connectTimeoutSeconds = target.connectTimeoutSeconds;
+    settings.connectTimeoutSeconds = static_cast<int>(timeout_);
     if (folder != homeFolder() + "/.ssh") {
         // The jump's ssh reads the same folder as this connection.
         settings.config = isFile(folder + "/config") ? folder + "/config" : "/dev/null";
@@ -249,8 +268,8 @@ bool SshConnection::setProxy(const SshHostConfig& config, const SshTarget& targe
             settings.identities.push_back(folder + "/" + name);
     }
     const char* temporary = std::getenv("TMPDIR");
-    std::string log = std::string(temporary != nullptr && *temporary ? temporary : "/tmp") +
-                      "/nubo-jump-XXXXXX";
+    std::string log =
+        std::string(temporary != nullptr && *temporary ? temporary : "/tmp") + "/nubo-jump-XXXXXX";
     const int fd = ::mkstemp(log.data());
     if (fd >= 0) {
         ::close(fd);
@@ -268,6 +287,11 @@ std::string SshConnection::connectFailure() const {
     std::string why = ssh_get_error(session_);
     if (why.empty())
         why = lastLines(tLibsshWords, 1);
+    // libssh passes over lines before the banner and waits on: say what the peer is.
+    if (!tPeerSaid.empty())
+        why = "it is no SSH server (it said: " + lastLines(tPeerSaid, 3) + ")";
+    else if (why.rfind("Timeout", 0) == 0)
+        why = "no SSH server answered within " + std::to_string(timeout_) + " seconds";
     std::string text = "Cannot connect to " + host_ + " port " + std::to_string(port_) + ": " + why;
     if (!jumpLog_.empty()) {
         std::ifstream in(jumpLog_);
@@ -302,10 +326,11 @@ bool SshConnection::judgeHostKey(SshPrompts& prompts, SshOutcome* outcome) {
     const std::string presented = hostKey_.keyType + " " + hostKey_.fingerprint;
     const std::string places =
         SshKnownHosts::describe(SshKnownHosts::linesNaming(knownHostsFiles_, hostKey_.hostEntry));
-    const std::string removal = "ssh-keygen -R '" + hostKey_.hostEntry + "' -f " +
-                                shortPath(knownHostsFiles_[0]);
+    const std::string removal =
+        "ssh-keygen -R '" + hostKey_.hostEntry + "' -f " + shortPath(knownHostsFiles_[0]);
     switch (ssh_session_is_known_server(session_)) {
-        case SSH_KNOWN_HOSTS_OK: return true;
+        case SSH_KNOWN_HOSTS_OK:
+            return true;
         case SSH_KNOWN_HOSTS_CHANGED:
             *outcome = SshOutcome::HostKeyChanged;
             message_ = "The host key of " + hostKey_.hostEntry +
@@ -317,14 +342,16 @@ bool SshConnection::judgeHostKey(SshPrompts& prompts, SshOutcome* outcome) {
             return false;
         case SSH_KNOWN_HOSTS_OTHER:
             *outcome = SshOutcome::HostKeyChanged;
-            message_ = "The host key of " + hostKey_.hostEntry + " is not the known one: the server presents " +
-                       presented + ", and " + places +
+            message_ = "The host key of " + hostKey_.hostEntry +
+                       " is not the known one: the server presents " + presented + ", and " +
+                       places +
                        " holds a key of another type for it. This can be an attack. If the "
                        "server's keys were replaced, remove those lines (" +
                        removal + ") and connect again.";
             return false;
         case SSH_KNOWN_HOSTS_UNKNOWN:
-        case SSH_KNOWN_HOSTS_NOT_FOUND: break;
+        case SSH_KNOWN_HOSTS_NOT_FOUND:
+            break;
         case SSH_KNOWN_HOSTS_ERROR:
         default:
             *outcome = SshOutcome::HostKeyUnknown;
@@ -333,13 +360,16 @@ bool SshConnection::judgeHostKey(SshPrompts& prompts, SshOutcome* outcome) {
             return false;
     }
     switch (prompts.unknownHostKey(hostKey_)) {
-        case HostKeyAnswer::TrustOnce: return true;
-        case HostKeyAnswer::AlwaysTrust: trustAlways(); return true;
-        case HostKeyAnswer::Cancel: break;
+        case HostKeyAnswer::TrustOnce:
+            return true;
+        case HostKeyAnswer::AlwaysTrust:
+            trustAlways();
+            return true;
+        case HostKeyAnswer::Cancel:
+            break;
     }
     *outcome = SshOutcome::HostKeyUnknown;
-    message_ = "The server's host key is not known: " + presented +
-               ". Add it with: ssh-keyscan " +
+    message_ = "The server's host key is not known: " + presented + ". Add it with: ssh-keyscan " +
                (port_ == 22 ? std::string() : "-p " + std::to_string(port_) + " ") + host_ +
                " >> " + shortPath(knownHostsFiles_[0]);
     return false;
@@ -350,11 +380,11 @@ void SshConnection::trustAlways() {
     char* blob = nullptr;
     if (ssh_get_server_publickey(session_, &key) == SSH_OK &&
         ssh_pki_export_pubkey_base64(key, &blob) == SSH_OK) {
-        const std::string name = hashKnownHosts_ ? SshKnownHosts::hashedName(hostKey_.hostEntry)
-                                                 : hostKey_.hostEntry;
+        const std::string name =
+            hashKnownHosts_ ? SshKnownHosts::hashedName(hostKey_.hostEntry) : hostKey_.hostEntry;
         std::string error;
-        if (!SshKnownHosts::append(knownHostsFiles_[0],
-                                   name + " " + hostKey_.keyType + " " + blob, &error))
+        if (!SshKnownHosts::append(knownHostsFiles_[0], name + " " + hostKey_.keyType + " " + blob,
+                                   &error))
             notes_.push_back("The host key was trusted but not stored: " + error + ".");
     }
     ssh_string_free_char(blob);

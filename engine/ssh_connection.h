@@ -93,7 +93,7 @@ class SshConnection {
     bool configure(const SshTarget& target);
     void chooseKeyFiles(const SshHostConfig& config, const std::string& folder,
                         const std::string& alias);
-    bool setProxy(const SshHostConfig& config, const SshTarget& target, const std::string& folder);
+    bool setProxy(const SshHostConfig& config, const std::string& folder);
     SshOutcome fail(SshOutcome outcome, const std::string& message);
     std::string connectFailure() const;
     bool judgeHostKey(SshPrompts& prompts, SshOutcome* outcome);
@@ -118,6 +118,7 @@ class SshConnection {
     // What open() worked out from the target and the configuration.
     std::string host_;  // the name connected to (the configuration's HostName)
     unsigned port_ = 22;
+    long timeout_ = 30;        // seconds, as libssh takes them
     std::string agentSocket_;  // "" for none
     std::vector<std::string> knownHostsFiles_;
     bool hashKnownHosts_ = false;
@@ -125,7 +126,8 @@ class SshConnection {
     bool keyFilesNamed_ = false;  // IdentityFile lines rather than the usual names
     std::string jumpLog_;         // the jump's ssh writes its errors here
     // The login so far, for the message of a refusal.
-    int offered_ = 0;  // SSH_AUTH_METHOD_* bits
+    int offered_ = 0;      // SSH_AUTH_METHOD_* bits, as the last refusal had them
+    int everOffered_ = 0;  // and as any had them, for the message
     std::vector<std::string> tried_;
     std::vector<std::string> skipped_;
     std::vector<std::string> notes_;  // said after the outcome, whatever it is

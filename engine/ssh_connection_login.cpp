@@ -73,6 +73,7 @@ SshOutcome SshConnection::logIn(SshPrompts& prompts) {
     tried_.clear();
     skipped_.clear();
     offered_ = 0;
+    everOffered_ = 0;
     const int none = ssh_userauth_none(session_, nullptr);
     if (none == SSH_AUTH_SUCCESS) {
         method_ = "none";
@@ -80,11 +81,12 @@ SshOutcome SshConnection::logIn(SshPrompts& prompts) {
         return SshOutcome::LoggedIn;
     }
     if (none == SSH_AUTH_ERROR) {
-        message_ = "The connection to " + host_ + " was lost before the login: " +
-                   ssh_get_error(session_);
+        message_ =
+            "The connection to " + host_ + " was lost before the login: " + ssh_get_error(session_);
         return SshOutcome::Lost;
     }
     offered_ = ssh_userauth_list(session_, nullptr);
+    everOffered_ = offered_;
     // The ways in ssh's order; a partial success changes what the server offers next.
     const auto ways = {&SshConnection::tryAgent, &SshConnection::tryKeyFiles,
                        &SshConnection::tryPassword, &SshConnection::tryKeyboardInteractive};
@@ -97,18 +99,18 @@ SshOutcome SshConnection::logIn(SshPrompts& prompts) {
             return SshOutcome::LoggedIn;
         }
         if (step == Step::Lost) {
-            message_ = "The connection to " + host_ + " was lost during the login: " +
-                       ssh_get_error(session_);
+            message_ = "The connection to " + host_ +
+                       " was lost during the login: " + ssh_get_error(session_);
             return SshOutcome::Lost;
         }
     }
     std::string methods;
     for (const auto& method : kMethods) {
-        if ((offered_ & method.bit) != 0)
+        if ((everOffered_ & method.bit) != 0)
             methods += (methods.empty() ? "" : ",") + std::string(method.name);
     }
-    message_ = "Permission denied (" + methods + ") for " + user_ + "@" + host_ + ". Tried: " +
-               (tried_.empty() ? "nothing the server offers" : joined(tried_)) + ".";
+    message_ = "Permission denied (" + methods + ") for " + user_ + "@" + host_ +
+               ". Tried: " + (tried_.empty() ? "nothing the server offers" : joined(tried_)) + ".";
     if (!skipped_.empty())
         message_ += " Skipped: " + joined(skipped_) + ".";
     return SshOutcome::LoginRefused;
@@ -119,13 +121,12 @@ SshConnection::Step SshConnection::judge(int rc, const std::string& what) {
         method_ = what;
         return Step::In;
     }
-    if (rc == SSH_AUTH_PARTIAL) {
-        // More is wanted (another way besides this one): what the server offers now.
-        offered_ = ssh_userauth_list(session_, nullptr);
-        return Step::Refused;
-    }
     if (rc == SSH_AUTH_ERROR && !ssh_is_connected(session_))
         return Step::Lost;
+    // Each refusal says what may follow: a partial success asks for another way besides
+    // this one, and sshd stops offering passwords once PAM has had enough tries.
+    offered_ = ssh_userauth_list(session_, nullptr);
+    everOffered_ |= offered_;
     return Step::Refused;
 }
 
@@ -168,7 +169,7 @@ SshConnection::Step SshConnection::tryKeyFile(const std::string& file, SshPrompt
     }
     PassphraseAsk ask{&prompts, &file};
     if (ssh_pki_import_privkey_file(file.c_str(), nullptr, askPassphrase, &ask, &key) != SSH_OK) {
-        skipped_.push_back(file + (!ask.asked   ? " (cannot be read as a private key)"
+        skipped_.push_back(file + (!ask.asked  ? " (cannot be read as a private key)"
                                    : ask.given ? " (wrong passphrase)"
                                                : " (no passphrase given)"));
         return Step::Refused;

@@ -219,13 +219,27 @@ std::string SshHostConfig::expand(std::string_view value, const Tokens& tokens) 
         }
         const char token = value[++at];
         switch (token) {
-            case '%': out += '%'; break;
-            case 'd': out += tokens.home; break;
-            case 'u': out += tokens.localUser; break;
-            case 'h': out += tokens.host; break;
-            case 'n': out += tokens.alias; break;
-            case 'r': out += tokens.remoteUser; break;
-            case 'p': out += std::to_string(tokens.port); break;
+            case '%':
+                out += '%';
+                break;
+            case 'd':
+                out += tokens.home;
+                break;
+            case 'u':
+                out += tokens.localUser;
+                break;
+            case 'h':
+                out += tokens.host;
+                break;
+            case 'n':
+                out += tokens.alias;
+                break;
+            case 'r':
+                out += tokens.remoteUser;
+                break;
+            case 'p':
+                out += std::to_string(tokens.port);
+                break;
             default:
                 out += '%';
                 out += token;

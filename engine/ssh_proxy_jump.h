@@ -23,8 +23,8 @@ class SshProxyJump {
     static bool parseHop(std::string_view text, Hop* hop);
 
     struct Settings {
-        std::string config;      // -F; "" for ssh's own
-        std::string knownHosts;  // UserKnownHostsFile; "" for ssh's own
+        std::string config;                   // -F; "" for ssh's own
+        std::string knownHosts;               // UserKnownHostsFile; "" for ssh's own
         std::vector<std::string> identities;  // IdentityFile lines besides the config's
         std::string errorLog;                 // its standard error, appended
         int connectTimeoutSeconds = 30;

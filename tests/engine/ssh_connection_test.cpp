@@ -39,6 +39,7 @@ class ScriptedPrompts : public SshPrompts {
     std::vector<HostKeyFacts> hostKeysAsked;
     std::vector<std::string> passphrasesAsked;  // the key files
     std::vector<bool> passwordsAgain;
+    std::vector<std::string> passwordsFor;  // "user@host"
     std::vector<std::vector<Prompt>> keyboardAsked;
     std::vector<std::string> order;  // "hostkey", "passphrase", "password", "keyboard"
 
@@ -55,11 +56,9 @@ class ScriptedPrompts : public SshPrompts {
                   std::string* secret) override {
         order.push_back("password");
         passwordsAgain.push_back(again);
-        EXPECT_EQ(user + "@" + host, "root@127.0.0.1");
         if (beforePassword)
             beforePassword();
-        std::vector<std::string> asked;
-        return next(passwords, asked, user, secret);
+        return next(passwords, passwordsFor, user + "@" + host, secret);
     }
     bool keyboardInteractive(const std::string&, const std::string&,
                              const std::vector<Prompt>& prompts,
@@ -82,6 +81,38 @@ class ScriptedPrompts : public SshPrompts {
         return true;
     }
 };
+
+// The processes whose parent is pid.
+std::vector<pid_t> childrenOf(pid_t pid) {
+    std::vector<pid_t> children;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        const std::string stat = test::readFile(entry.path().string() + "/stat");
+        const size_t close = stat.rfind(')');  // the name may hold anything
+        if (close == std::string::npos)
+            continue;
+        std::istringstream rest(stat.substr(close + 1));
+        std::string state;
+        pid_t parent = 0;
+        if (rest >> state >> parent && parent == pid)
+            children.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return children;
+}
+
+std::string commandLineOf(pid_t pid) {
+    std::string line = test::readFile("/proc/" + std::to_string(pid) + "/cmdline");
+    for (char& c : line)
+        c = c == '\0' ? ' ' : c;
+    return line;
+}
+
+// Whether sshd's log comes to hold words `times` times (sshd's processes write it as they
+// go, after the client may have heard the outcome).
+bool logSays(const SshdServer& server, const std::string& words, size_t times = 1) {
+    const bool said = test::waitFor([&] { return test::countOf(server.log(), words) >= times; });
+    EXPECT_TRUE(said) << words << " x" << times << " in:\n" << server.log();
+    return said;
+}
 
 std::string describe(SshOutcome outcome) {
     constexpr const char* kNames[] = {"LoggedIn",       "CannotConnect", "HostKeyUnknown",
@@ -120,8 +151,9 @@ class SshConnectionTest : public ::testing::Test {
     }
     static std::string userKeyFingerprint(const SshdServer& server) {
         std::string output;
-        test::runShell("ssh-keygen -l -E sha256 -f " + test::shellQuoted(server.userPublicKeyPath()),
-                       {}, &output);
+        test::runShell(
+            "ssh-keygen -l -E sha256 -f " + test::shellQuoted(server.userPublicKeyPath()), {},
+            &output);
         std::istringstream words(output);
         std::string bits, fingerprint;
         words >> bits >> fingerprint;
@@ -138,11 +170,11 @@ class SshConnectionTest : public ::testing::Test {
     SshConnection connection_;
 };
 
-#define EXPECT_OUTCOME(call, expected)                                                   \
-    do {                                                                                 \
-        const SshOutcome got = (call);                                                   \
+#define EXPECT_OUTCOME(call, expected)                                                       \
+    do {                                                                                     \
+        const SshOutcome got = (call);                                                       \
         EXPECT_EQ(describe(got), describe(expected)) << connection_.message() << "\nsshd:\n" \
-                                                     << server.log();                    \
+                                                     << server.log();                        \
     } while (false)
 
 // --- Host keys ---------------------------------------------------------------------
@@ -222,8 +254,8 @@ TEST_F(SshConnectionTest, CancellingRefusesWithTheFingerprintAndSendsNoLogin) {
     EXPECT_NE(message.find("not known: ssh-ed25519 " + server.hostKeyFingerprint()),
               std::string::npos)
         << message;
-    EXPECT_NE(message.find("ssh-keyscan -p " + std::to_string(server.port()) +
-                           " 127.0.0.1 >> " + knownHosts()),
+    EXPECT_NE(message.find("ssh-keyscan -p " + std::to_string(server.port()) + " 127.0.0.1 >> " +
+                           knownHosts()),
               std::string::npos)
         << message;
     EXPECT_EQ(connection_.session(), nullptr);
@@ -235,16 +267,17 @@ TEST_F(SshConnectionTest, CancellingRefusesWithTheFingerprintAndSendsNoLogin) {
     // The same with the key trusted logs in, and sshd says so: the check above can fail.
     trust(server.knownHostsLine());
     EXPECT_OUTCOME(open(targetOf(server), prompts), SshOutcome::LoggedIn);
-    EXPECT_NE(server.log().find("Accepted publickey for root"), std::string::npos);
+    EXPECT_TRUE(logSays(server, "Accepted publickey for root"));
 }
 
 TEST_F(SshConnectionTest, PlainAndHashedKnownLinesAreAcceptedWithoutAsking) {
     SshdServer server;
     ASSERT_TRUE(server.running()) << server.startError();
     for (const std::string& line : {server.knownHostsLine(), server.hashedKnownHostsLine()}) {
-        trust("# another host first\nexample.org ssh-ed25519 "
-              "AAAAC3NzaC1lZDI1NTE5AAAAIFakeFakeFakeFakeFakeFakeFakeFakeFakeFakeFake0\n" +
-              line);
+        trust(
+            "# another host first\nexample.org ssh-ed25519 "
+            "AAAAC3NzaC1lZDI1NTE5AAAAIFakeFakeFakeFakeFakeFakeFakeFakeFakeFakeFake0\n" +
+            line);
         ScriptedPrompts prompts;
         prompts.passwords = {SshdServer::kPassword};
         EXPECT_OUTCOME(open(targetOf(server), prompts), SshOutcome::LoggedIn);
@@ -270,8 +303,8 @@ TEST_F(SshConnectionTest, AChangedKeyIsRefusedWithoutAskingAndTheLineNamed) {
     EXPECT_NE(message.find(server.hostKeyFingerprint()), std::string::npos) << message;
     EXPECT_NE(message.find(knownHosts() + ":2"), std::string::npos) << message;
     EXPECT_EQ(connection_.hostKey().fingerprint, server.hostKeyFingerprint());
-    EXPECT_EQ(test::readFile(knownHosts()), "# first line\n" + server.rememberedKnownHostsLine() +
-                                                "\n");  // untouched
+    EXPECT_EQ(test::readFile(knownHosts()),
+              "# first line\n" + server.rememberedKnownHostsLine() + "\n");  // untouched
     EXPECT_EQ(server.log().find("for root"), std::string::npos) << server.log();
 }
 
@@ -280,8 +313,8 @@ TEST_F(SshConnectionTest, AKnownKeyOfAnotherTypeIsRefusedAsChanged) {
     ASSERT_TRUE(server.running()) << server.startError();
     std::string output;
     const std::string rsa = home_.path() + "/rsa";
-    ASSERT_EQ(test::runShell("ssh-keygen -q -t rsa -N '' -f " + test::shellQuoted(rsa), {}, &output),
-              0)
+    ASSERT_EQ(
+        test::runShell("ssh-keygen -q -t rsa -N '' -f " + test::shellQuoted(rsa), {}, &output), 0)
         << output;
     std::istringstream key(test::readFile(rsa + ".pub"));
     std::string type, blob;
@@ -346,8 +379,8 @@ TEST_F(SshConnectionTest, KeyFilesAreTriedAndOneThatCannotBeReadIsSkippedAndSaid
     prompts.passwords = {SshdServer::kPassword};
     EXPECT_OUTCOME(open(targetOf(server), prompts), SshOutcome::LoggedIn);
     EXPECT_EQ(connection_.method(), "publickey");
-    EXPECT_NE(server.log().find("Accepted publickey for root"), std::string::npos);
-    EXPECT_NE(server.log().find(userKeyFingerprint(server)), std::string::npos);
+    EXPECT_TRUE(logSays(server, "Accepted publickey for root"));
+    EXPECT_TRUE(logSays(server, "ssh2: ED25519 " + userKeyFingerprint(server)));
     EXPECT_TRUE(prompts.order.empty());  // the server offers no password
 
     std::filesystem::remove(folder() + "/id_ecdsa");
@@ -422,6 +455,7 @@ TEST_F(SshConnectionTest, APasswordIsAskedAgainAfterARefusalThreeTimesAtMost) {
     EXPECT_OUTCOME(open(targetOf(server), second), SshOutcome::LoggedIn);
     EXPECT_EQ(connection_.method(), "password");
     EXPECT_EQ(second.passwordsAgain, (std::vector<bool>{false, true}));
+    EXPECT_EQ(second.passwordsFor[0], "root@127.0.0.1");
     EXPECT_EQ(server.log().find("publickey for root"), std::string::npos) << server.log();
 
     ScriptedPrompts wrong;
@@ -467,16 +501,16 @@ TEST_F(SshConnectionTest, TheWaysComeInOpenSshsOrderEachOnlyWhenNeeded) {
     SshTarget target = targetOf(server);
     target.agentSocket = agent.socketPath();
 
+    // A wrong password, no second one, a wrong answer and no second one.
     ScriptedPrompts nothingWorks;
-    nothingWorks.passwords = {"a", "b"};
-    nothingWorks.keyboardAnswers = {"c"};
+    nothingWorks.passwords = {"a"};
+    nothingWorks.keyboardAnswers = {"b"};
     EXPECT_OUTCOME(open(target, nothingWorks), SshOutcome::LoginRefused);
     EXPECT_EQ(nothingWorks.order,
-              (std::vector<std::string>{"password", "password", "password", "keyboard",
-                                        "keyboard"}));
+              (std::vector<std::string>{"password", "password", "keyboard", "keyboard"}));
     EXPECT_EQ(connection_.message(),
               "Permission denied (publickey,password,keyboard-interactive) for root@127.0.0.1. "
-              "Tried: the agent's keys, 2 passwords, keyboard-interactive.");
+              "Tried: the agent's keys, a password, keyboard-interactive.");
 
     ScriptedPrompts lastWay;
     lastWay.keyboardAnswers = {SshdServer::kPassword};
@@ -499,17 +533,8 @@ TEST_F(SshConnectionTest, AConnectionCutDuringTheLoginIsLost) {
     prompts.passwords = {SshdServer::kPassword};
     // While the user types, the server's side of the session goes away.
     prompts.beforePassword = [&] {
-        for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-            const std::string stat = test::readFile(entry.path().string() + "/stat");
-            const size_t close = stat.rfind(')');
-            if (close == std::string::npos)
-                continue;
-            std::istringstream rest(stat.substr(close + 1));
-            std::string state;
-            pid_t parent = 0;
-            if (rest >> state >> parent && parent == server.pid())
-                ::kill(std::stoi(entry.path().filename().string()), SIGKILL);
-        }
+        for (const pid_t session : childrenOf(server.pid()))
+            ::kill(session, SIGKILL);
     };
     EXPECT_OUTCOME(open(targetOf(server), prompts), SshOutcome::Lost);
     EXPECT_NE(connection_.message().find("was lost"), std::string::npos) << connection_.message();
@@ -522,13 +547,18 @@ TEST_F(SshConnectionTest, AnAliasGivesHostNamePortUserAndKeyFileAndTheTargetWins
     SshdServer server;
     ASSERT_TRUE(server.running()) << server.startError();
     trust(server.knownHostsLine());
-    put("config", "Host box\n"
-                  "  HostName 127.0.0.1\n"
-                  "  Port " + std::to_string(server.port()) + "\n"
-                  "  User root\n"
-                  "  IdentityFile " + server.userKeyPath() + "\n"
-                  "Host *\n"
-                  "  User nobody-at-all\n");
+    put("config",
+        "Host box\n"
+        "  HostName 127.0.0.1\n"
+        "  Port " +
+            std::to_string(server.port()) +
+            "\n"
+            "  User root\n"
+            "  IdentityFile " +
+            server.userKeyPath() +
+            "\n"
+            "Host *\n"
+            "  User nobody-at-all\n");
     SshTarget target = targetOf(server);
     target.host = "box";
     target.port = 0;
@@ -560,9 +590,9 @@ TEST_F(SshConnectionTest, AnAliasGivesHostNamePortUserAndKeyFileAndTheTargetWins
     target.user = "root";
     ScriptedPrompts gone;
     EXPECT_OUTCOME(open(target, gone), SshOutcome::LoginRefused);
-    EXPECT_NE(connection_.message().find(std::string(std::getenv("HOME")) +
-                                         "/.ssh/gone (no such file)"),
-              std::string::npos)
+    EXPECT_NE(
+        connection_.message().find(std::string(std::getenv("HOME")) + "/.ssh/gone (no such file)"),
+        std::string::npos)
         << connection_.message();
 }
 
@@ -571,23 +601,48 @@ TEST_F(SshConnectionTest, ProxyJumpGoesThroughTheJumpHostsSsh) {
     ASSERT_TRUE(server.running()) << server.startError();
     trust(server.knownHostsLine());
     const std::string port = std::to_string(server.port());
-    put("config", "Host jump\n"
-                  "  HostName 127.0.0.1\n  Port " + port + "\n  User root\n"
-                  "  IdentityFile " + server.userKeyPath() + "\n"
-                  "Host inside\n"
-                  "  HostName 127.0.0.1\n  Port " + port + "\n  User root\n"
-                  "  IdentityFile " + server.userKeyPath() + "\n"
-                  "  ProxyJump jump\n");
+    put("config",
+        "Host jump\n"
+        "  HostName 127.0.0.1\n  Port " +
+            port +
+            "\n  User root\n"
+            "  IdentityFile " +
+            server.userKeyPath() +
+            "\n"
+            "Host inside\n"
+            "  HostName 127.0.0.1\n  Port " +
+            port +
+            "\n  User root\n"
+            "  IdentityFile " +
+            server.userKeyPath() +
+            "\n"
+            "  ProxyJump jump\n");
     SshTarget target = targetOf(server);
     target.host = "inside";
     target.port = 0;
     target.user = "";
     ScriptedPrompts prompts;
     EXPECT_OUTCOME(open(target, prompts), SshOutcome::LoggedIn);
-    // Two logins: the jump's ssh, then this connection through its forward.
-    EXPECT_EQ(test::countOf(server.log(), "Accepted publickey for root"), 2u) << server.log();
-    EXPECT_NE(server.log().find("direct-tcpip"), std::string::npos) << server.log();
+    // Two logins: the jump's ssh, then this connection through its forward, which the
+    // jump's ssh carries while the connection lasts.
+    EXPECT_TRUE(logSays(server, "Accepted publickey for root", 2));
+    std::string jumps;
+    for (const pid_t child : childrenOf(::getpid())) {
+        const std::string line = commandLineOf(child);
+        if (line.rfind("ssh ", 0) == 0 &&
+            line.find(" -W [127.0.0.1]:" + port + " ") != std::string::npos)
+            jumps += line + "\n";
+    }
+    EXPECT_EQ(test::countOf(jumps, "\n"), 1u) << jumps;
+    EXPECT_NE(jumps.find("BatchMode=yes"), std::string::npos) << jumps;
+    EXPECT_NE(jumps.find("-F " + folder() + "/config"), std::string::npos) << jumps;
     connection_.close();
+    EXPECT_TRUE(test::waitFor([&] {
+        for (const pid_t child : childrenOf(::getpid()))
+            if (commandLineOf(child).find(" -W ") != std::string::npos)
+                return false;
+        return true;
+    }));
 
     // The jump's ssh checks the jump host's key in the same known_hosts, and never asks.
     put("known_hosts", "");
@@ -657,16 +712,16 @@ TEST_F(SshConnectionTest, PeersThatAreNoSshServerAreRefusedWithinTheTimeout) {
         const char* greeting;
         const char* said;
     };
-    for (const Case& peerCase :
-         {Case{"220 ProFTPD Server ready.\r\n", "220 ProFTPD"}, Case{"", "Timeout"}}) {
+    for (const Case& peerCase : {Case{"220 ProFTPD Server ready.\r\n",
+                                      "it is no SSH server (it said: 220 ProFTPD Server ready.)"},
+                                 Case{"", "no SSH server answered within 2 seconds"}}) {
         FakePeer peer(peerCase.greeting);
         target.port = peer.port();
         ScriptedPrompts prompts;
         EXPECT_EQ(describe(connection_.open(target, prompts)), describe(SshOutcome::CannotConnect))
             << connection_.message();
-        EXPECT_EQ(connection_.message().rfind("Cannot connect to 127.0.0.1 port " +
-                                                  std::to_string(peer.port()) + ": ",
-                                              0),
+        EXPECT_EQ(connection_.message().rfind(
+                      "Cannot connect to 127.0.0.1 port " + std::to_string(peer.port()) + ": ", 0),
                   0u)
             << connection_.message();
         EXPECT_NE(connection_.message().find(peerCase.said), std::string::npos)

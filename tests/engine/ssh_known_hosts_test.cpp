@@ -79,12 +79,16 @@ TEST(SshKnownHostsTest, TheLinesNamingAServerAreFoundPlainHashedAndByPattern) {
     const std::string rsa = makeKey(folder.path(), "rsa");
     const std::string user = folder.path() + "/known_hosts";
     const std::string system = folder.path() + "/ssh_known_hosts";
-    test::writeFile(user, "# comment\n"
-                          "[127.0.0.1]:2222 " + ed + "\n"
-                          "\n"
-                          "[127.0.0.1]:2223 " + ed + "\n" +
-                          SshKnownHosts::hashedName("[127.0.0.1]:2222") + " " + rsa + "\n"
-                          "not a key line\n");
+    test::writeFile(user,
+                    "# comment\n"
+                    "[127.0.0.1]:2222 " +
+                        ed +
+                        "\n"
+                        "\n"
+                        "[127.0.0.1]:2223 " +
+                        ed + "\n" + SshKnownHosts::hashedName("[127.0.0.1]:2222") + " " + rsa +
+                        "\n"
+                        "not a key line\n");
     test::writeFile(system, "other," + std::string("[127.0.0.?]:2222 ") + rsa + "\n");
     const std::vector<SshKnownHosts::Place> places =
         SshKnownHosts::linesNaming({user, folder.path() + "/missing", system}, "[127.0.0.1]:2222");
@@ -94,8 +98,7 @@ TEST(SshKnownHostsTest, TheLinesNamingAServerAreFoundPlainHashedAndByPattern) {
     EXPECT_EQ(places[1].line, 5);
     EXPECT_EQ(places[1].keyType, "ssh-rsa");
     EXPECT_EQ(places[2].file, system);
-    EXPECT_EQ(SshKnownHosts::describe(places),
-              user + ":2, " + user + ":5, " + system + ":1");
+    EXPECT_EQ(SshKnownHosts::describe(places), user + ":2, " + user + ":5, " + system + ":1");
     EXPECT_TRUE(SshKnownHosts::linesNaming({user}, "[127.0.0.1]:22").empty());
 }
 
