@@ -139,6 +139,7 @@ SshOutcome SshConnection::open(const SshTarget& target, SshPrompts& prompts) {
     outcome = logIn(prompts);
     if (outcome != SshOutcome::LoggedIn)
         return fail(outcome, message_);
+    sayNotes();
     loggedIn_ = true;
     return outcome;
 }
@@ -159,10 +160,14 @@ void SshConnection::close() {
 
 SshOutcome SshConnection::fail(SshOutcome outcome, const std::string& message) {
     message_ = message;
-    for (const std::string& note : notes_)
-        message_ += " " + note;
+    sayNotes();
     close();
     return outcome;
+}
+
+void SshConnection::sayNotes() {
+    for (const std::string& note : notes_)
+        message_ += " " + note;
 }
 
 bool SshConnection::configure(const SshTarget& target) {
@@ -324,8 +329,12 @@ bool SshConnection::judgeHostKey(SshPrompts& prompts, SshOutcome* outcome) {
     ssh_key_free(key);
     hostKey_ = {SshKnownHosts::entryName(host_, port_), type != nullptr ? type : "?", fingerprint};
     const std::string presented = hostKey_.keyType + " " + hostKey_.fingerprint;
-    const std::string places =
-        SshKnownHosts::describe(SshKnownHosts::linesNaming(knownHostsFiles_, hostKey_.hostEntry));
+    // Where the known key is, and how to forget it once the user knows why it changed.
+    const auto knownAt = [&] {
+        const std::string places = SshKnownHosts::describe(
+            SshKnownHosts::linesNaming(knownHostsFiles_, hostKey_.hostEntry));
+        return places.empty() ? shortPath(knownHostsFiles_[0]) : places;
+    };
     const std::string removal =
         "ssh-keygen -R '" + hostKey_.hostEntry + "' -f " + shortPath(knownHostsFiles_[0]);
     switch (ssh_session_is_known_server(session_)) {
@@ -335,7 +344,7 @@ bool SshConnection::judgeHostKey(SshPrompts& prompts, SshOutcome* outcome) {
             *outcome = SshOutcome::HostKeyChanged;
             message_ = "The host key of " + hostKey_.hostEntry +
                        " has changed: the server now presents " + presented +
-                       ", not the key known in " + places +
+                       ", not the key known in " + knownAt() +
                        ". This can be an attack. If the server's key was replaced, remove that "
                        "line (" +
                        removal + ") and connect again.";
@@ -344,7 +353,7 @@ bool SshConnection::judgeHostKey(SshPrompts& prompts, SshOutcome* outcome) {
             *outcome = SshOutcome::HostKeyChanged;
             message_ = "The host key of " + hostKey_.hostEntry +
                        " is not the known one: the server presents " + presented + ", and " +
-                       places +
+                       knownAt() +
                        " holds a key of another type for it. This can be an attack. If the "
                        "server's keys were replaced, remove those lines (" +
                        removal + ") and connect again.";

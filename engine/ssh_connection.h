@@ -95,6 +95,7 @@ class SshConnection {
                         const std::string& alias);
     bool setProxy(const SshHostConfig& config, const std::string& folder);
     SshOutcome fail(SshOutcome outcome, const std::string& message);
+    void sayNotes();
     std::string connectFailure() const;
     bool judgeHostKey(SshPrompts& prompts, SshOutcome* outcome);
     void trustAlways();

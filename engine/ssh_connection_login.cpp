@@ -94,8 +94,6 @@ SshOutcome SshConnection::logIn(SshPrompts& prompts) {
         const Step step = (this->*way)(prompts);
         if (step == Step::In) {
             message_ = "Logged in as " + user_ + " by " + method_ + ".";
-            for (const std::string& note : notes_)
-                message_ += " " + note;
             return SshOutcome::LoggedIn;
         }
         if (step == Step::Lost) {
@@ -110,7 +108,7 @@ SshOutcome SshConnection::logIn(SshPrompts& prompts) {
             methods += (methods.empty() ? "" : ",") + std::string(method.name);
     }
     message_ = "Permission denied (" + methods + ") for " + user_ + "@" + host_ +
-               ". Tried: " + (tried_.empty() ? "nothing the server offers" : joined(tried_)) + ".";
+               ". Tried: " + (tried_.empty() ? "nothing" : joined(tried_)) + ".";
     if (!skipped_.empty())
         message_ += " Skipped: " + joined(skipped_) + ".";
     return SshOutcome::LoginRefused;

@@ -1,5 +1,7 @@
 #include "engine/ssh_host_config.h"
 
+#include "engine/remote_search.h"
+
 #include <glob.h>
 
 #include <cctype>
@@ -160,32 +162,6 @@ void SshHostConfig::take(const std::string& keyword, const std::vector<std::stri
     }
 }
 
-bool SshHostConfig::matchesPattern(std::string_view name, std::string_view pattern) {
-    // Iterative glob with one saved star, enough for "*" and "?".
-    size_t n = 0, p = 0, starAt = std::string_view::npos, nameAtStar = 0;
-    const auto same = [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    };
-    while (n < name.size()) {
-        if (p < pattern.size() && (pattern[p] == '?' || same(pattern[p], name[n]))) {
-            ++n;
-            ++p;
-        } else if (p < pattern.size() && pattern[p] == '*') {
-            starAt = p++;
-            nameAtStar = n;
-        } else if (starAt != std::string_view::npos) {
-            p = starAt + 1;
-            n = ++nameAtStar;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == '*')
-        ++p;
-    return p == pattern.size();
-}
-
 bool SshHostConfig::matchesHostLine(std::string_view name,
                                     const std::vector<std::string>& patterns) {
     bool matched = false;
@@ -195,7 +171,9 @@ bool SshHostConfig::matchesHostLine(std::string_view name,
         std::string pattern;
         while (std::getline(parts, pattern, ',')) {
             const bool negated = !pattern.empty() && pattern[0] == '!';
-            if (!matchesPattern(name, negated ? std::string_view(pattern).substr(1) : pattern))
+            // Host patterns are ssh's "*" and "?", names compared in any case.
+            if (!RemoteSearch::matches(negated ? std::string_view(pattern).substr(1) : pattern,
+                                       name))
                 continue;
             if (negated)
                 return false;

@@ -30,11 +30,8 @@ class SshHostConfig {
     const std::string& proxyCommand() const { return proxyCommand_; }
     bool hashKnownHosts() const { return hashKnownHosts_ == 1; }
 
-    // Whether a host name matches one Host pattern ("*.example.org", "10.0.0.?");
-    // case-insensitive, as ssh compares names.
-    static bool matchesPattern(std::string_view name, std::string_view pattern);
-    // Whether a "Host" line's patterns take name in: one positive pattern matching, no
-    // negated one ("!name") matching.
+    // Whether a "Host" line's patterns ("*.example.org", "10.0.0.?") take name in: one
+    // positive pattern matching, no negated one ("!name") matching; any letter case.
     static bool matchesHostLine(std::string_view name, const std::vector<std::string>& patterns);
 
     // What the tokens of a path option stand for.

@@ -24,6 +24,7 @@
 namespace nubo {
 namespace {
 
+using test::childrenOf;
 using test::SshAgent;
 using test::SshdServer;
 
@@ -82,23 +83,6 @@ class ScriptedPrompts : public SshPrompts {
     }
 };
 
-// The processes whose parent is pid.
-std::vector<pid_t> childrenOf(pid_t pid) {
-    std::vector<pid_t> children;
-    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
-        const std::string stat = test::readFile(entry.path().string() + "/stat");
-        const size_t close = stat.rfind(')');  // the name may hold anything
-        if (close == std::string::npos)
-            continue;
-        std::istringstream rest(stat.substr(close + 1));
-        std::string state;
-        pid_t parent = 0;
-        if (rest >> state >> parent && parent == pid)
-            children.push_back(std::stoi(entry.path().filename().string()));
-    }
-    return children;
-}
-
 std::string commandLineOf(pid_t pid) {
     std::string line = test::readFile("/proc/" + std::to_string(pid) + "/cmdline");
     for (char& c : line)
@@ -148,6 +132,11 @@ class SshConnectionTest : public ::testing::Test {
         ::chmod((folder() + "/" + name).c_str(), 0600);
         if (withPublic)
             put(name + ".pub", test::readFile(server.userPublicKeyPath()));
+    }
+    // A Host block that reaches the server as root with its user key.
+    static std::string hostBlock(const std::string& alias, const SshdServer& server) {
+        return "Host " + alias + "\n  HostName 127.0.0.1\n  Port " + std::to_string(server.port()) +
+               "\n  User root\n  IdentityFile " + server.userKeyPath() + "\n";
     }
     static std::string userKeyFingerprint(const SshdServer& server) {
         std::string output;
@@ -547,18 +536,7 @@ TEST_F(SshConnectionTest, AnAliasGivesHostNamePortUserAndKeyFileAndTheTargetWins
     SshdServer server;
     ASSERT_TRUE(server.running()) << server.startError();
     trust(server.knownHostsLine());
-    put("config",
-        "Host box\n"
-        "  HostName 127.0.0.1\n"
-        "  Port " +
-            std::to_string(server.port()) +
-            "\n"
-            "  User root\n"
-            "  IdentityFile " +
-            server.userKeyPath() +
-            "\n"
-            "Host *\n"
-            "  User nobody-at-all\n");
+    put("config", hostBlock("box", server) + "Host *\n  User nobody-at-all\n");
     SshTarget target = targetOf(server);
     target.host = "box";
     target.port = 0;
@@ -601,22 +579,7 @@ TEST_F(SshConnectionTest, ProxyJumpGoesThroughTheJumpHostsSsh) {
     ASSERT_TRUE(server.running()) << server.startError();
     trust(server.knownHostsLine());
     const std::string port = std::to_string(server.port());
-    put("config",
-        "Host jump\n"
-        "  HostName 127.0.0.1\n  Port " +
-            port +
-            "\n  User root\n"
-            "  IdentityFile " +
-            server.userKeyPath() +
-            "\n"
-            "Host inside\n"
-            "  HostName 127.0.0.1\n  Port " +
-            port +
-            "\n  User root\n"
-            "  IdentityFile " +
-            server.userKeyPath() +
-            "\n"
-            "  ProxyJump jump\n");
+    put("config", hostBlock("jump", server) + hostBlock("inside", server) + "  ProxyJump jump\n");
     SshTarget target = targetOf(server);
     target.host = "inside";
     target.port = 0;
