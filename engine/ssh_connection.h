@@ -78,8 +78,8 @@ class SshConnection {
     const std::string& message() const { return message_; }
     // The server's key, after open whatever the outcome (empty when none was seen).
     const HostKeyFacts& hostKey() const { return hostKey_; }
-    // The user name the login used, and how it logged in: "publickey", "password",
-    // "keyboard-interactive" or "none"; "" before a login.
+    // The user name the login used (or tried, when refused), and how it logged in:
+    // "publickey", "password", "keyboard-interactive" or "none"; "" before a login.
     const std::string& loggedInAs() const { return user_; }
     const std::string& method() const { return method_; }
     // The logged-in session for the SFTP layer; nullptr when closed.
