@@ -99,7 +99,28 @@ std::string passwdWithSshdUser(const std::string& passwd) {
     return out + "sshd:x:" + std::to_string(uid) + ":65534::/run/sshd:/usr/sbin/nologin\n";
 }
 
-// The processes whose parent is pid (sshd's sessions, which leave its process group).
+// Connects and reads sshd's identification line: it serves, not merely listens.
+bool greets(unsigned port) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    const sockaddr_in address = loopbackAddress(port);
+    bool ssh = false;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        timeval limit{5, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+        std::array<char, 64> banner{};
+        const ssize_t got = ::recv(fd, banner.data(), banner.size() - 1, 0);
+        ssh = got >= 4 && std::string(banner.data(), 4) == "SSH-";
+    }
+    ::close(fd);
+    return ssh;
+}
+
+std::string keyTypeName(const std::string& type) {
+    return "ssh_host_" + type + "_key";
+}
+
+}  // namespace
+
 std::vector<pid_t> childrenOf(pid_t pid) {
     std::vector<pid_t> children;
     DIR* proc = ::opendir("/proc");
@@ -123,28 +144,6 @@ std::vector<pid_t> childrenOf(pid_t pid) {
     ::closedir(proc);
     return children;
 }
-
-// Connects and reads sshd's identification line: it serves, not merely listens.
-bool greets(unsigned port) {
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    const sockaddr_in address = loopbackAddress(port);
-    bool ssh = false;
-    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        timeval limit{5, 0};
-        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-        std::array<char, 64> banner{};
-        const ssize_t got = ::recv(fd, banner.data(), banner.size() - 1, 0);
-        ssh = got >= 4 && std::string(banner.data(), 4) == "SSH-";
-    }
-    ::close(fd);
-    return ssh;
-}
-
-std::string keyTypeName(const std::string& type) {
-    return "ssh_host_" + type + "_key";
-}
-
-}  // namespace
 
 std::string shellQuoted(const std::string& word) {
     std::string quoted = "'";

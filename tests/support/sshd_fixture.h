@@ -134,5 +134,8 @@ int runShell(const std::string& command, const std::vector<std::string>& environ
              std::string* output);
 // A word quoted for /bin/sh.
 std::string shellQuoted(const std::string& word);
+// The processes whose parent is pid (sshd's sessions, which leave its process group; the
+// ProxyCommand a client started).
+std::vector<pid_t> childrenOf(pid_t pid);
 
 }  // namespace nubo::test
